@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <set>
+
+namespace mca {
+
+// The recovery files that this instance has written during a Multi-cycle PHA run. It removes no others: the folder
+// may hold what another instance, or one that crashed, has left there.
+class CTemporaryFiles
+{
+public:
+    // Throws CFileError.
+    void Write(const Path& path, std::string_view bytes);
+    // The user has taken the file for their own, so it is no longer ours to remove.
+    void Release(const Path& path);
+    void Remove(const Path& path);
+    void RemoveAll();
+
+private:
+    std::set<Path> m_written;
+};
+
+} // namespace mca
