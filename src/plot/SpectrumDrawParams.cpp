@@ -1,5 +1,7 @@
 #include "plot/SpectrumDrawParams.h"
 
+#include <cmath>
+
 namespace mca {
 
 CSpectrumDrawParams& CSpectrumDrawParams::operator=(const CSpectrumDrawParams& other)
@@ -18,6 +20,23 @@ CSpectrumDrawParams& CSpectrumDrawParams::operator=(const CSpectrumDrawParams& o
     m_bLogScale = other.m_bLogScale;
     m_bDrawROIAreas = other.m_bDrawROIAreas;
     return *this;
+}
+
+void CSpectrumDrawParams::FitTo(const CRect& plot)
+{
+    m_rcPlot = plot;
+    if (plot.Width() > 0 && m_nChannelsShown > 0)
+        m_dXScale = static_cast<double>(plot.Width()) / m_nChannelsShown;
+    if (plot.Height() > 0 && m_nRange > 0)
+        m_dYScale = VerticalScale(plot.Height(), m_nRange, m_bLogScale);
+}
+
+int CSpectrumDrawParams::CountToY(std::int64_t value) const
+{
+    double height = static_cast<double>(value);
+    if (m_bLogScale)
+        height = value > 0 ? std::log10(height) + kLog10Of2 : 0.0;
+    return m_rcPlot.bottom - ToPixels(height * m_dYScale);
 }
 
 } // namespace mca

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Geometry.h"
+#include "platform/DC.h"
+#include "plot/PlotScale.h"
 #include "spectrum/Channels.h"
 
+#include <cstdint>
+
 namespace mca {
+
+class CScalerSeries;
+class CSpectrum;
 
 // The profile holds these numbers.
 enum class DrawMode { Histogram = 0, Dots = 1, Line = 2, Scaler = 3 };
@@ -32,6 +37,33 @@ struct CSpectrumDrawParams
     CSpectrumDrawParams(const CSpectrumDrawParams&) = default;
     // The target keeps its own selected-ROI colour and channel count.
     CSpectrumDrawParams& operator=(const CSpectrumDrawParams& other);
+
+    // Geometry: SpectrumDrawParams.cpp
+
+    // Makes the channels shown and the range fill the rectangle. A side without length keeps its scale.
+    void FitTo(const CRect& plot);
+    // Of the k-th channel from the left edge.
+    int StepToX(int k) const { return m_rcPlot.left + ToPixels(k * m_dXScale); }
+    // Does not subtract the offset.
+    int CountToY(std::int64_t value) const;
+    int CountToYAboveOffset(int count) const { return CountToY(std::int64_t{count} - m_nOffset); }
+
+    // The spectrum: SpectrumDrawing.cpp
+
+    // Background and outline.
+    void DrawFrame(CDC& dc) const;
+    void DrawSpectrum(const CSpectrum& spectrum, CDC& dc) const;
+    // Has neither background nor outline, and makes the spectrum colour black.
+    void DrawSpectrumForPrint(const CSpectrum& spectrum, CDC& dc);
+
+    // The scaler and the overview: ScalerDrawing.cpp
+
+    // The total, and over it a curve for each of the spectrum's ROIs.
+    void DrawScalerCurves(const CSpectrum& spectrum, const CScalerSeries& scaler, bool corrected, ColorRef totalColor,
+                          CDC& dc) const;
+    // The whole spectrum, or in the scaler style the whole total curve, in black. First channel and offset are ignored.
+    void DrawOverviewSpectrumOrScaler(const CSpectrum& spectrum, const CScalerSeries& scaler, bool corrected,
+                                      CDC& dc) const;
 };
 
 } // namespace mca
