@@ -7,6 +7,8 @@
 namespace mca {
 namespace {
 
+constexpr std::chrono::milliseconds kLastRequestLimit{1200};
+
 void Tally(std::vector<std::uint32_t>& histogram, std::size_t value)
 {
     if (value < histogram.size())
@@ -19,26 +21,41 @@ void CMCAReader::Start()
 {
     Stop();
     m_buffer.Clear();
-    m_bFailed = false;
-    m_hThread = std::jthread([this](const std::stop_token& stop) { m_bFailed = !Run(stop); });
+    m_bCancelled = false;
+    m_pPort = m_driver.open(m_strDevicePath);
+    m_bFailed = !m_pPort;
+    if (m_bFailed)
+        return;
+
+    std::promise<void> finished;
+    m_finished = finished.get_future();
+    m_hThread = std::jthread([this, finished = std::move(finished)](const std::stop_token& stop) mutable {
+        m_bFailed = !Run(stop) && !m_bCancelled;
+        finished.set_value();
+    });
 }
 
 void CMCAReader::Stop()
 {
-    m_hThread = {};
+    if (!m_hThread.joinable())
+        return;
+    m_hThread.request_stop();
+    // A driver may hold a request until there are data, and a stopped analyser sends none.
+    while (m_finished.wait_for(kLastRequestLimit) == std::future_status::timeout) {
+        m_bCancelled = true;
+        m_pPort->cancel();
+    }
+    m_hThread.join();
+    m_pPort.reset();
 }
 
 bool CMCAReader::Run(const std::stop_token& stop)
 {
-    const auto port = m_driver.open(m_strDevicePath);
-    if (!port)
-        return false;
-
     constexpr std::array<std::uint8_t, 4> kRequest{};
     std::array<std::uint8_t, kMaxReadSize> received;
     std::int64_t previousTicks = m_clock.Ticks();
     while (!stop.stop_requested()) {
-        const auto length = port->control(kControlReadData, kRequest, received);
+        const auto length = m_pPort->control(kControlReadData, kRequest, received);
         if (!length)
             return false;
 

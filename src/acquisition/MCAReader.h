@@ -5,6 +5,7 @@
 #include "platform/DevicePort.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -24,6 +25,7 @@ class CMCAReader
 {
 public:
     CMCAReader(CDeviceDriver& driver, const CClock& clock) : m_driver(driver), m_clock(clock) {}
+    ~CMCAReader() { Stop(); }
 
     CMCAReadBuffer m_buffer;
     CMCAStati m_stati;
@@ -31,7 +33,7 @@ public:
 
     // Begins with an empty buffer.
     void Start();
-    // Waits for the request under way, whose data still reach the buffer.
+    // Waits for the request under way, whose data still reach the buffer. One that does not return is cancelled.
     void Stop();
     // The device could not be opened, or a request failed; the thread has ended.
     bool HasFailed() const { return m_bFailed; }
@@ -42,6 +44,9 @@ private:
     CDeviceDriver& m_driver;
     const CClock& m_clock;
     std::atomic<bool> m_bFailed = false;
+    std::atomic<bool> m_bCancelled = false;
+    std::unique_ptr<CDevicePort> m_pPort;
+    std::future<void> m_finished;
     std::jthread m_hThread;
 };
 

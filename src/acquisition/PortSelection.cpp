@@ -74,10 +74,13 @@ void CPortSelection::WritePortStamp()
 
 bool CPortSelection::IsFree(int port) const
 {
-    const std::int64_t stamp = m_profile.ReadInt({kSection, KeyOf(port).c_str(), kUnclaimed});
-    const std::int64_t age = CurrentStamp() - stamp;
+    const int stamp = m_profile.ReadInt({kSection, KeyOf(port).c_str(), kUnclaimed});
+    // What is no stamp at all would never lapse.
+    if (stamp <= kUnclaimed || stamp > kStampMask)
+        return true;
+    const int age = CurrentStamp() - stamp;
     // Every instance counts a wrapped age with 65535, one second short.
-    return stamp == kUnclaimed || (age < 0 ? age + kStampMask : age) > kClaimLifeSeconds;
+    return (age < 0 ? age + kStampMask : age) > kClaimLifeSeconds;
 }
 
 int CPortSelection::CurrentStamp() const

@@ -17,6 +17,8 @@ public:
     // Issues one request. Gives the number of bytes put into `output`, or nothing when the request failed.
     virtual std::optional<std::size_t> control(std::uint32_t code, std::span<const std::uint8_t> input,
                                                std::span<std::uint8_t> output) = 0;
+    // For another thread: makes the request under way fail. A port whose requests have a time limit need not.
+    virtual void cancel() {}
 };
 
 // The way to the analysers. Any thread may open one, and one analyser may be open several times at once.

@@ -27,6 +27,8 @@ public:
         return std::min<std::size_t>(returned, output.size());
     }
 
+    void cancel() override { CancelIoEx(m_hDevice, nullptr); }
+
 private:
     const HANDLE m_hDevice;
 };
