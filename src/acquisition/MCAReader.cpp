@@ -51,11 +51,10 @@ void CMCAReader::Stop()
 
 bool CMCAReader::Run(const std::stop_token& stop)
 {
-    constexpr std::array<std::uint8_t, 4> kRequest{};
     std::array<std::uint8_t, kMaxReadSize> received;
     std::int64_t previousTicks = m_clock.Ticks();
     while (!stop.stop_requested()) {
-        const auto length = m_pPort->control(kControlReadData, kRequest, received);
+        const auto length = m_pPort->control(kControlReadData, kReadDataInput, received);
         if (!length)
             return false;
 

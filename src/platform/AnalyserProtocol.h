@@ -10,7 +10,8 @@ namespace mca {
 inline constexpr int kMaxPorts = 20;
 
 inline constexpr std::uint32_t kControlCommand = 0x222059;  // takes a command block
-inline constexpr std::uint32_t kControlReadData = 0x22204E; // takes four zero bytes, gives event words
+inline constexpr std::uint32_t kControlReadData = 0x22204E; // takes the input below, gives event words
+inline constexpr std::array<std::uint8_t, 4> kReadDataInput{};
 inline constexpr std::size_t kCommandReplySize = 64;
 inline constexpr std::size_t kMaxReadSize = 2048;
 

@@ -71,7 +71,7 @@ TEST_F(AnalyserServer, GivesWholeWordsAndNoMoreThanOneTransfer)
     clock.Advance(1000);
     for (const auto& [capacity, length] : {std::pair(1U, 0U), {7, 6}, {100000, 2048}}) {
         Bytes output(capacity);
-        EXPECT_EQ(port->control(kControlReadData, Bytes(4), output), length);
+        EXPECT_EQ(port->control(kControlReadData, kReadDataInput, output), length);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(AnalyserServer, SurvivesDamagedRequestsAndClientsThatVanish)
     std::mt19937 random;
     const Bytes sound[] = {EncodeRequest(kControlCommand, SetupBlock({}, kMaxChannels), kCommandReplySize),
                            EncodeRequest(kControlCommand, PresetBlock(50, TimeMode::Live), kCommandReplySize),
-                           EncodeRequest(kControlReadData, Bytes(4), kMaxReadSize)};
+                           EncodeRequest(kControlReadData, kReadDataInput, kMaxReadSize)};
     for (int round = 0; round < 200; ++round) {
         Bytes bytes = sound[round % std::size(sound)];
         bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());

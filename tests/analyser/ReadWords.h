@@ -21,7 +21,7 @@ inline Words ReadWords(CDevicePort& port)
 {
     Words words;
     std::array<std::uint8_t, kMaxReadSize> bytes;
-    while (const std::size_t length = port.control(kControlReadData, std::array<std::uint8_t, 4>{}, bytes).value())
+    while (const std::size_t length = port.control(kControlReadData, kReadDataInput, bytes).value())
         AppendWords(words, std::span(bytes).first(length));
     return words;
 }
