@@ -42,7 +42,8 @@ std::string CSpectrumFrame::FormatCountLabel(std::int64_t value) const
 
     double mantissa = static_cast<double>(value);
     int exponent = 0;
-    for (; mantissa >= 10.0; mantissa /= 10.0)
+    // What would be rounded to "10.00" belongs to the next decade.
+    for (; mantissa >= 9.995; mantissa /= 10.0)
         ++exponent;
     return Format("%1.2fe%d", mantissa, exponent);
 }

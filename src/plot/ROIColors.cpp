@@ -1,0 +1,72 @@
+#include "plot/ROIColors.h"
+
+#include "spectrum/Spectrum.h"
+
+#include <algorithm>
+
+namespace mca {
+
+CROIColors::CROIColors(const CSpectrum& spectrum, ColorRef normal, ColorRef selected)
+    : m_normal(normal), m_nChannels(spectrum.GetChannels()), m_channelColors(kMaxChannels, normal)
+{
+    for (const CROI* roi : spectrum.LiveROIs()) {
+        const ColorRef color = roi->IsSelected() ? selected : roi->GetColor();
+        m_entries.push_back({roi->GetStart(), roi->GetEnd(), color, roi->IsSelected()});
+    }
+    std::ranges::stable_sort(m_entries, {}, &CEntry::start);
+    FindOverlaps();
+    CollectAreas();
+    for (const CColorRun& area : m_areas)
+        std::fill(m_channelColors.begin() + area.first, m_channelColors.begin() + area.last + 1, area.color);
+}
+
+ColorRef CROIColors::GetChannelColor(int channel) const
+{
+    return IsChannel(channel) ? m_channelColors[channel] : m_normal;
+}
+
+CColorRun CROIColors::GetNextColorBoundary(int previousLast) const
+{
+    const int first = previousLast + 1;
+    auto next = std::ranges::upper_bound(m_entries, first, {}, &CEntry::start);
+    if (next == m_entries.begin() || std::prev(next)->start != first)
+        return {first, (next == m_entries.end() ? m_nChannels : next->start) - 1, m_normal};
+
+    const CEntry& roi = *std::prev(next);
+    if (roi.selected || !roi.overlaps)
+        return {first, roi.end, roi.color};
+
+    for (; next != m_entries.end() && next->start < roi.end; ++next) {
+        if (next->selected)
+            return {first, next->start - 1, m_normal};
+    }
+    return {first, roi.end, m_normal};
+}
+
+void CROIColors::FindOverlaps()
+{
+    int reach = -1; // the last channel of any ROI so far
+    for (auto roi = m_entries.begin(); roi != m_entries.end(); ++roi) {
+        const auto next = std::next(roi);
+        roi->overlaps = roi->start <= reach || (next != m_entries.end() && next->start <= roi->end);
+        reach = std::max(reach, roi->end);
+    }
+}
+
+void CROIColors::CollectAreas()
+{
+    std::vector<CColorRun> selection;
+    for (const CEntry& roi : m_entries) {
+        if (!roi.selected) {
+            if (!roi.overlaps)
+                m_areas.push_back({roi.start, roi.end, roi.color});
+        } else if (!selection.empty() && roi.start <= selection.back().last) {
+            selection.back().last = std::max(selection.back().last, roi.end);
+        } else {
+            selection.push_back({roi.start, roi.end, roi.color});
+        }
+    }
+    m_areas.insert(m_areas.end(), selection.begin(), selection.end());
+}
+
+} // namespace mca

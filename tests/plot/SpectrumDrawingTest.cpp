@@ -1,0 +1,194 @@
+#include "plot/PlotFixture.h"
+#include "plot/ZoomLadder.h"
+
+#include <limits>
+
+namespace mca {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr DrawMode kStyles[] = {DrawMode::Histogram, DrawMode::Dots, DrawMode::Line};
+
+struct SpectrumDrawing : CPlotFixture
+{
+    void SetCounts(const std::vector<int>& counts)
+    {
+        spectrum.SetChannels(static_cast<int>(counts.size()));
+        spectrum.SetCounts(counts);
+    }
+
+    void Draw(DrawMode style)
+    {
+        dc.calls.clear();
+        params.m_nDrawMode = style;
+        params.DrawSpectrum(spectrum, dc);
+    }
+
+    CROI& AddROI(int start, int end, int colorIndex, bool selected = false)
+    {
+        CROI& roi = spectrum.AddROI(start, end);
+        roi.SetColorIndex(colorIndex);
+        roi.SetSelected(selected);
+        return roi;
+    }
+
+    std::vector<CRect> Rects(Kind kind) const
+    {
+        std::vector<CRect> rects;
+        for (const CDrawCall& call : Inside(kind))
+            rects.push_back(call.rect);
+        return rects;
+    }
+
+    // A letter for each call: '.' the spectrum's colour, 'S' that of the selection, 'r' a ROI's own.
+    std::string Colors(Kind kind) const
+    {
+        std::string letters;
+        for (const CDrawCall& call : Inside(kind))
+            letters += call.color == params.m_crSpectrum ? '.' : call.color == params.m_crSelectedROI ? 'S' : 'r';
+        return letters;
+    }
+};
+
+TEST_F(SpectrumDrawing, EachStylePlacesTheChannelsShownAboveTheOffset)
+{
+    SetCounts({99, 15, 35, 5, 55});
+    params.m_nOffset = 5;
+    Show(1, 32, 100);
+
+    Draw(DrawMode::Line);
+    EXPECT_EQ(dc.calls[0].rect, kPlot);
+    EXPECT_EQ(dc.calls[0].color, 0xB5FFC6u);
+    EXPECT_EQ(dc.calls[1].points, (Points{{100, 10}, {420, 10}, {420, 110}, {100, 110}, {100, 10}}));
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{100, 100}, {110, 80}, {120, 110}, {130, 60}}));
+
+    Draw(DrawMode::Histogram);
+    EXPECT_THAT(Rects(Kind::Rect),
+                ElementsAre(CRect{100, 100, 110, 110}, CRect{110, 80, 120, 110}, CRect{130, 60, 140, 110}));
+
+    Draw(DrawMode::Dots);
+    EXPECT_THAT(Rects(Kind::Ellipse),
+                ElementsAre(CRect{108, 78, 112, 82}, CRect{118, 108, 122, 112}, CRect{128, 58, 132, 62}));
+    EXPECT_FALSE(dc.clip);
+}
+
+TEST_F(SpectrumDrawing, OnALogarithmicScaleOneCountStandsAboveNone)
+{
+    SetCounts({-7, 0, 1, 1000});
+    params.m_bLogScale = true;
+    params.m_dYScale = 20;
+    Draw(DrawMode::Line);
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{100, 110}, {110, 110}, {120, 104}, {130, 44}}));
+}
+
+TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
+{
+    AddROI(0, 1023, 1);
+    Show(0, 1024, 100);
+    for (const int peak : {500, 501, 502, 503, 1022, 1023}) {
+        SCOPED_TRACE(peak);
+        std::vector<int> counts(1024, 10);
+        counts[peak] = 90;
+        SetCounts(counts);
+
+        Draw(DrawMode::Line);
+        EXPECT_EQ(TopOf(Inside(Kind::Polyline).at(0)), 20);
+        EXPECT_EQ(TopOf(Inside(Kind::Polygon).at(0)), 20);
+        EXPECT_LE(Inside(Kind::Polyline).at(0).points.size(), 321u);
+        Draw(DrawMode::Histogram);
+        EXPECT_EQ(std::ranges::min(Rects(Kind::Rect), {}, &CRect::top).top, 20);
+        EXPECT_THAT(Rects(Kind::Rect), SizeIs(320));
+        Draw(DrawMode::Dots);
+        EXPECT_EQ(std::ranges::min(Rects(Kind::Ellipse), {}, &CRect::top).top, 18);
+    }
+}
+
+TEST_F(SpectrumDrawing, OnlyALoneOrASelectedROIColorsItsChannels)
+{
+    SetCounts(std::vector(24, 50));
+    AddROI(10, 12, 1, true);
+    AddROI(8, 14, 2); // around the selected one
+    AddROI(2, 3, 3);
+    AddROI(3, 5, 4).Delete();
+    AddROI(4, 4, 5); // touches its neighbour without sharing a channel
+    AddROI(17, 19, 6);
+    AddROI(19, 21, 7);
+
+    Draw(DrawMode::Histogram);
+    EXPECT_EQ(Colors(Kind::Rect), "..rrr.....SSS...........");
+    EXPECT_EQ(Inside(Kind::Rect)[4].color, CAllowedColors::At(5).m_color);
+    Draw(DrawMode::Dots);
+    EXPECT_EQ(Colors(Kind::Ellipse), ".rrr.....SSS...........");
+    Draw(DrawMode::Line);
+    EXPECT_EQ(Colors(Kind::Polygon), "rrS");
+}
+
+TEST_F(SpectrumDrawing, AnAreaBeginsOutsideThePlotAndKeepsEmptyChannelsVisible)
+{
+    SetCounts({9, 9, 9, 9, 20, 0, 30, 9, 9, 9});
+    AddROI(0, 0, 2);
+    AddROI(1, 6, 1);
+    AddROI(8, 9, CAllowedColors::kColorless);
+    Show(4, 32, 100);
+
+    Draw(DrawMode::Line);
+    ASSERT_THAT(Inside(Kind::Polygon), SizeIs(1));
+    EXPECT_EQ(Inside(Kind::Polygon)[0].points,
+              (Points{{90, 110}, {90, 111}, {100, 90}, {110, 109}, {120, 80}, {120, 110}}));
+
+    params.m_bDrawROIAreas = false;
+    Draw(DrawMode::Line);
+    EXPECT_THAT(Inside(Kind::Polygon), IsEmpty());
+}
+
+TEST_F(SpectrumDrawing, ThousandsOfOverlappingSelectedROIsMakeOneArea)
+{
+    for (int start = 0; start < 4000; ++start)
+        AddROI(start, start + 4000, 1, true);
+    Show(0, kMaxChannels, 100);
+    Draw(DrawMode::Line);
+    EXPECT_EQ(Colors(Kind::Polygon), "S");
+}
+
+TEST_F(SpectrumDrawing, ExtremeCountsLeaveThePlotOnTheirOwnSide)
+{
+    SetCounts({kMaxInt, kMinInt});
+    params.m_nOffset = 1000;
+    for (const int step : {0, kTopLadderStep}) {
+        Show(0, 32, LadderRange(step));
+        Draw(DrawMode::Line);
+        const Points line = Inside(Kind::Polyline).at(0).points;
+        EXPECT_LT(line.at(0).y, kPlot.top);
+        EXPECT_GT(line.at(1).y, kPlot.bottom);
+        Draw(DrawMode::Histogram);
+        EXPECT_THAT(Rects(Kind::Rect), ElementsAre(CRect{100, line[0].y, 110, 110}));
+    }
+}
+
+TEST_F(SpectrumDrawing, DrawingEndsWhateverTheScales)
+{
+    spectrum.SetCounts(std::vector{kMaxInt, kMinInt, 0, 7});
+    AddROI(0, 100, 1);
+    for (const double scale : {0.0, -1.0, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
+        params.m_dXScale = params.m_dYScale = scale;
+        for (const DrawMode style : kStyles) {
+            Draw(style);
+            EXPECT_LE(std::ssize(dc.calls), kMaxChannels);
+        }
+    }
+}
+
+TEST_F(SpectrumDrawing, PaperGetsABlackCurveAndNoBackground)
+{
+    AddROI(2, 3, 1);
+    params.DrawSpectrumForPrint(spectrum, dc);
+    ASSERT_THAT(dc.calls, SizeIs(2));
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).color, kBlack);
+    EXPECT_EQ(Inside(Kind::Polygon).at(0).color, CAllowedColors::At(1).m_color);
+}
+
+} // namespace
+} // namespace mca
