@@ -23,6 +23,22 @@ void CMeasurement::RemoveCycles()
     OnCyclesChanged();
 }
 
+void CMeasurement::SettleDisplayedCycle()
+{
+    const int index = m_nCurrentItem;
+    const bool sumView = m_bSumView && !m_items.empty();
+    OnCyclesChanged();
+    m_bSumView = sumView;
+    if (!IsMultiCycleMode() || m_items.empty() || m_nCurrentItem != index || m_bSumView)
+        return;
+
+    // An old record holds no counts, and those on display are all that is left of it.
+    std::vector<int>& counts = m_items[m_nCurrentItem].m_counts;
+    if (counts.empty())
+        counts = m_spectrum.GetCounts();
+    m_spectrum.SetCounts(counts);
+}
+
 void CMeasurement::Adopt(CMeasurement& loaded)
 {
     m_params = loaded.m_params;

@@ -9,7 +9,6 @@
 namespace mca {
 namespace {
 
-constexpr const char* kNotAvailable = "N.a.";
 constexpr std::int64_t kStatisticsIntervalMs = 100;
 
 const char* UnitOfIndex(int index)

@@ -20,6 +20,8 @@ class CROI
 public:
     // A record of the first version with an empty name.
     static constexpr std::size_t kSmallestRecordSize = 37;
+    // The text of a value that does not exist.
+    static constexpr const char* kNotAvailable = "N.a.";
 
     CROI(CSpectrum& spectrum, int number, int a, int b);
     CROI(const CROI&) = delete;

@@ -1,0 +1,43 @@
+#include "document/formats/CycleFile.h"
+
+#include "spectrum/FormatVersion.h"
+
+namespace mca {
+namespace {
+
+constexpr std::uint32_t kMagic = 0x4650534D; // "MSPF"
+
+void Serialize(CArchive& ar, CCycleFile& file)
+{
+    std::uint32_t magic = kMagic;
+    ar.Unsigned(magic);
+    if (magic != kMagic)
+        throw CFormatError("Not a temporary spectrum file!");
+    std::uint32_t uncheckedVersion = kCurrentVersion; // the record has its own
+    ar.Unsigned(uncheckedVersion);
+    file.item.Serialize(ar);
+    ar.Int(file.channels);
+    if (!IsChannelCount(file.channels))
+        throw CFormatError();
+}
+
+} // namespace
+
+std::string WriteCycleFile(const CMultiSpectrumItem& item, int channels)
+{
+    CCycleFile file{item, channels};
+    CArchive ar = CArchive::ForStoring();
+    Serialize(ar, file);
+    return ar.TakeBytes();
+}
+
+CCycleFile ReadCycleFile(std::string_view bytes)
+{
+    CCycleFile file;
+    CArchive ar = CArchive::ForLoading(bytes);
+    Serialize(ar, file);
+    file.item.m_counts.resize(kMaxChannels);
+    return file;
+}
+
+} // namespace mca

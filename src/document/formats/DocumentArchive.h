@@ -1,0 +1,20 @@
+#pragma once
+
+#include "document/Measurement.h"
+
+#include <string>
+#include <string_view>
+
+// ".mcd": a whole measurement.
+
+namespace mca {
+
+bool IsDocumentArchive(std::string_view bytes);
+
+std::string WriteDocumentArchive(CMeasurement& measurement);
+
+// Reads into a measurement without stored cycles, which keeps its values for all that an older file lacks. Returns
+// the version of the parameter record, 0 without one. Throws CFormatError, and leaves the measurement half read.
+std::uint32_t ReadDocumentArchive(std::string_view bytes, CMeasurement& measurement);
+
+} // namespace mca
