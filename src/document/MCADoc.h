@@ -21,8 +21,6 @@
 
 namespace mca {
 
-struct CTextSpectrum;
-
 // The one document of the program: the measurement, the means to acquire it, and the handlers of most commands.
 // Each group below lies in a source file of its own. All of it runs on the user-interface thread, except
 // ProcessEvents.
@@ -114,7 +112,9 @@ private:
     void OnSaveDocument(const Path& path) override;
     void LoadDocumentArchive(std::string_view bytes);
     void LoadCycleFile(std::string_view bytes);
-    void AdoptChannelCount();
+    void AdoptChannelCount(CHardwareSetup setup);
+    CHardwareSetup ReadHardwareSetup() const;
+    void ChooseDrawModeForLoaded();
     void ShowLoadedMeasurement();
     void DeleteTemporaryFiles();
     void OnOpenAndManipulation();
@@ -125,13 +125,14 @@ private:
     void OnCopyROI();
     void OnExportTextFormat();
     void OnImportTextFormat();
-    void ApplyTextSpectrum(CTextSpectrum text);
     void OnSaveCalibration();
     void OnLoadCalibration();
     void OnSaveROIs();
     void OnLoadROIs();
 
     // MCADocDisplay.cpp
+    bool IsScalerStyle() const { return m_drawParams.m_nDrawMode == DrawMode::Scaler; }
+    bool TakeBarParams();
     DrawMode ReadDrawMode() const;
     void SetDrawMode(DrawMode mode);
     void EnterScalerStyle(bool corrected);
@@ -146,6 +147,7 @@ private:
     void OnScaleLinear() { SetLogScale(false); }
     void OnScaleLogarithmic() { SetLogScale(true); }
     void OnCalibrate();
+    void ApplyCalibration(const CCalibrationInfo& calibration);
     void OnShowCalibration();
     void OnDeleteCalibration();
     void OnDeleteAllROIs();
@@ -185,8 +187,8 @@ private:
     bool IsHardwarePresent() const;
     bool SendSetupCommand();
     bool SendPresetCommand();
-    bool SendStopCommand();
-    bool Send(const CommandBlock& block);
+    void SendStopCommand() const;
+    DeviceError Send(const CommandBlock& block) const;
 
     const CServices m_services;
     CFrameRoute* m_pFrame = nullptr;
@@ -200,9 +202,8 @@ private:
     bool m_bTemporaryFileFailed = false; // in this run
 
     bool m_bAcquiring = false;
-    bool m_bStartFailed = false;
-    std::atomic<DeviceError> m_nDeviceError = DeviceError::None;
-    CEvent m_hStoppedEvent; // the processing thread has seen a preset
+    DeviceError m_nDeviceError = DeviceError::None; // of the commands that start the run
+    CEvent m_hStoppedEvent;                         // the processing thread has seen a preset
     CMCAReader m_reader;
     std::jthread m_hProcessThread;
 };

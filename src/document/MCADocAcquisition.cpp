@@ -1,0 +1,130 @@
+#include "acquisition/EventProcessing.h"
+#include "document/Hints.h"
+#include "document/MCADoc.h"
+
+namespace mca {
+namespace {
+
+// How long after STOP the analyser's last data may still arrive.
+constexpr std::int64_t kLastDataMs = 1100;
+
+} // namespace
+
+void CMCADoc::OnMeasurementStart()
+{
+    if (!IsHardwarePresent()) {
+        m_services.prompts.ShowMessage("No MCA hardware is found!", "No hardware");
+        return;
+    }
+    if (!TakeBarParams() || m_params.m_nThreshold >= m_spectrum.GetChannels() || m_params.TotalPresetMs() <= 0)
+        return;
+    if (ConfirmCountPresetROI() && ConfirmClearingSeries())
+        StartAcquisition();
+}
+
+bool CMCADoc::ConfirmCountPresetROI()
+{
+    return m_params.m_nStopMode == StopMode::Time || m_spectrum.CountSelectedROIs() > 0 ||
+           m_services.prompts.Confirm(
+               "Warning! No ROI selected!\nDo you want Count Preset to be valid over the whole spectrum?",
+               "No ROI Selected");
+}
+
+// A run in a multi mode clears everything. A PHA run adds to the spectrum, but still drops cycles and scaler bins.
+bool CMCADoc::ConfirmClearingSeries()
+{
+    const bool clearsData = m_params.m_nMultiMode || !m_items.empty() || m_scaler.m_nScalerMax > 0;
+    return !clearsData || !IsModified() ||
+           m_services.prompts.Ask("Do you want to clear all spectra?", "New acquisition", Buttons::YesNoCancel) ==
+               Answer::Yes;
+}
+
+void CMCADoc::StartAcquisition()
+{
+    if (GetTitle() == kUntitled) {
+        m_strMeasName = FormatTimeStamp(m_services.clock.WallTime());
+        SetPathName(m_strSaveDir / m_strMeasName);
+    }
+    DeleteTemporaryFiles();
+    m_bTemporaryFileFailed = false;
+    Frame().EnableBar(false);
+    Frame().LockROISelection(true);
+    SetModifiedFlag();
+
+    if (m_params.m_nMultiMode)
+        ResetAcquisitionData();
+    RemoveCycles();
+    ClearScalerValues();
+    m_scaler.m_nScalerBins = 0;
+    SendHint(HINT_VERTICAL_ZOOM_RESET);
+
+    m_hStoppedEvent.Reset();
+    m_spectrum.SetPresets(m_params);
+    m_measInfo.InitForAcquisition(m_params, m_params.TotalPresetMs());
+    m_bAcquiring = true;
+    if (!SendSetupCommand() || !SendPresetCommand()) {
+        StopAcquisition();
+        return;
+    }
+    m_reader.Start();
+    m_hProcessThread = std::jthread([this](const std::stop_token& stop) { ProcessEvents(stop); });
+}
+
+// Runs on the processing thread.
+void CMCADoc::ProcessEvents(const std::stop_token& stop)
+{
+    DecodeUntilStopped(m_reader.m_buffer, m_spectrum, m_services.clock, stop, [this] {
+        SendStopCommand();
+        m_hStoppedEvent.Set();
+        m_bStopped.Set();
+        m_bAutoZoomRequest.Set();
+    });
+}
+
+void CMCADoc::UpdateAcquisition()
+{
+    if (!m_bAcquiring)
+        return;
+
+    if (m_hStoppedEvent.Consume() || m_reader.HasFailed()) {
+        UpdateAllViews(FindPreviewView(), HINT_ACQUISITION_ENDED);
+        StopAcquisition();
+        return;
+    }
+    TakeFinishedCycles();
+    m_spectrum.FetchStatus(m_measInfo);
+    m_spectrum.FetchProgress(m_measInfo);
+    Frame().ShowMeasInfo(m_measInfo);
+    UpdateAllViews(FindPreviewView(), HINT_MEAS_INFO, &m_measInfo);
+}
+
+void CMCADoc::StopAcquisition()
+{
+    m_services.prompts.Beep();
+    SendStopCommand();
+    m_services.clock.Sleep(kLastDataMs);
+    JoinThreads();
+
+    // Every word has been decoded now, so the times and the cycles taken here match the counts.
+    TakeFinishedCycles();
+    CCycleData unfinished = m_spectrum.FinishRun(m_measInfo);
+    if (IsMultiCycleMode() && CountCycles() < m_params.m_nCycles)
+        AppendCycle(std::move(unfinished));
+
+    m_bAcquiring = false;
+    m_bStopped.Set();
+    SendHint(HINT_MEAS_INFO, &m_measInfo);
+    Frame().ShowMeasInfo(m_measInfo);
+    Frame().EnableBar(true);
+    if (m_nDeviceError != DeviceError::None || m_reader.HasFailed())
+        m_services.prompts.ShowMessageLater("USB communication error!");
+}
+
+// The reader ends first, so that the processing thread finds all there is before it ends.
+void CMCADoc::JoinThreads()
+{
+    m_reader.Stop();
+    m_hProcessThread = {};
+}
+
+} // namespace mca

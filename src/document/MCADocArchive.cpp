@@ -1,0 +1,139 @@
+#include "document/Hints.h"
+#include "document/MCADoc.h"
+#include "document/formats/CycleFile.h"
+#include "document/formats/DocumentArchive.h"
+#include "platform/Text.h"
+#include "spectrum/FormatVersion.h"
+
+namespace mca {
+
+bool CMCADoc::OpenDocumentFile(const Path& path)
+{
+    if (m_bAcquiring)
+        return false;
+    // The answer to the save question may remove the temporary files, and this may be one of them.
+    m_temporaryFiles.Release(path);
+    return CDocument::OpenDocumentFile(path);
+}
+
+bool CMCADoc::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const Answer answer = AskToSave();
+    if (answer == Answer::Cancel)
+        return false;
+    if (m_bAcquiring)
+        StopAcquisition();
+    if (answer == Answer::Yes)
+        return OnFileSave();
+    DeleteTemporaryFiles();
+    return true;
+}
+
+void CMCADoc::OnSaveDocument(const Path& path)
+{
+    WriteFileAtomically(path, WriteDocumentArchive(*this));
+    m_temporaryFiles.Release(path);
+    DeleteTemporaryFiles();
+}
+
+void CMCADoc::DeleteTemporaryFiles()
+{
+    m_temporaryFiles.RemoveAll();
+}
+
+void CMCADoc::OnOpenDocument(const Path& path)
+{
+    const std::string bytes = ReadWholeFile(path);
+    if (Contains(path.filename().string(), ".SPE") && !IsDocumentArchive(bytes))
+        LoadCycleFile(bytes);
+    else
+        LoadDocumentArchive(bytes);
+    ShowLoadedMeasurement();
+    SendHint(HINT_FULL_ZOOM_RESET);
+}
+
+void CMCADoc::LoadDocumentArchive(std::string_view bytes)
+{
+    // The file is read aside, over the present values of all that an older version lacks.
+    CMeasurement loaded;
+    loaded.m_params = m_params;
+    loaded.m_measInfo = m_measInfo;
+    loaded.m_scaler = m_scaler;
+    loaded.m_spectrum.m_calibration = m_spectrum.m_calibration;
+    const std::uint32_t paramsVersion = ReadDocumentArchive(bytes, loaded);
+    loaded.SettleDisplayedCycle();
+
+    const CHardwareSetup setup =
+        paramsVersion >= kVersionHardwareSetup ? CHardwareSetup::Of(loaded.m_params) : ReadHardwareSetup();
+    if (paramsVersion >= kVersionTimeUnit)
+        WriteTimeUnitProfile(m_services.profile, loaded.m_params.m_nMeasTimeUnit);
+    SendHint(HINT_ROIS_DELETED);
+    Adopt(loaded);
+    AdoptChannelCount(setup);
+    ChooseDrawModeForLoaded();
+}
+
+// The cycle joins those that are there, which is how a series is put together again after a crash.
+void CMCADoc::LoadCycleFile(std::string_view bytes)
+{
+    CCycleFile file = ReadCycleFile(bytes);
+
+    m_spectrum.SetChannels(file.channels);
+    m_spectrum.OverwriteCounts(file.item.m_counts);
+    m_nCurrentItem = CountCycles();
+    m_items.push_back(std::move(file.item));
+    OnCyclesChanged();
+    AdoptChannelCount(ReadHardwareSetup());
+}
+
+// A custom threshold that the profile lacks is the one in force.
+CHardwareSetup CMCADoc::ReadHardwareSetup() const
+{
+    return ReadHardwareProfile(m_services.profile, m_params.m_nThreshold);
+}
+
+// Puts the setup in force, with the channel count of the spectrum that has been loaded.
+void CMCADoc::AdoptChannelCount(CHardwareSetup setup)
+{
+    setup.ChangeChannels(m_spectrum.GetChannels());
+    WriteHardwareProfile(m_services.profile, setup);
+    LoadHardwareSettings();
+}
+
+void CMCADoc::ChooseDrawModeForLoaded()
+{
+    m_drawParams.m_nDrawMode = IsScalerMode() && m_scaler.m_nScalerBins > 0 ? DrawMode::Scaler : ReadDrawMode();
+    LeaveScalerStyleOutsideScalerMode();
+}
+
+void CMCADoc::ShowLoadedMeasurement()
+{
+    Frame().SetBarParams(m_params);
+    Frame().ShowMeasInfo(m_measInfo);
+    Frame().ResetCursor();
+    SendHint(HINT_SPECTRUM_REPLACED);
+    SendHint(HINT_ROIS_REPLACED);
+    SendHint(HINT_CALIBRATION);
+    if (!m_drawParams.m_bLogScale)
+        Frame().RestartAutoZoom();
+}
+
+void CMCADoc::OnOpenAndManipulation()
+{
+    const auto manipulation = Frame().RunAddSpectrumDialog();
+    if (manipulation && !manipulation->file.empty())
+        LoadManipulationSpectrum(*manipulation);
+}
+
+void CMCADoc::LoadManipulationSpectrum(const CManipulation& manipulation)
+{
+    CMeasurement stored;
+    ReadDocumentArchive(ReadWholeFile(m_services.workingFolder / manipulation.file), stored);
+    m_spectrum.OverwriteCounts(manipulation.Combine(m_spectrum.GetCounts(), stored.m_spectrum.GetCounts()));
+    SendHint(HINT_VERTICAL_ZOOM_RESET);
+    SendHint(HINT_ROI_VALUES);
+}
+
+} // namespace mca

@@ -1,0 +1,80 @@
+#include "document/Hints.h"
+#include "document/MCADoc.h"
+
+namespace mca {
+namespace {
+
+constexpr const char* kClearCaption = "Clear";
+constexpr const char* kClearCurrentQuestion = "Do you really want to clear the current spectrum?";
+
+} // namespace
+
+// The stored cycles and the number of scaler bins are left to the caller.
+void CMCADoc::ResetAcquisitionData()
+{
+    m_measInfo = {};
+    m_spectrum.Reset();
+    m_reader.m_stati.m_nBytes = 0;
+    ClearScalerValues();
+    SendHint(HINT_MEAS_INFO, &m_measInfo);
+    Frame().ShowMeasInfo(m_measInfo);
+}
+
+void CMCADoc::ClearScalerValues()
+{
+    m_scaler.ClearValues();
+    for (CROI* roi : m_spectrum.LiveROIs())
+        roi->ClearBinIntegrals();
+}
+
+void CMCADoc::ClearMeasurement()
+{
+    DeleteTemporaryFiles();
+    Detach();
+    ResetAcquisitionData();
+    m_bSumView = false;
+    if (IsMultiCycleMode())
+        RemoveCycles();
+    SendHint(HINT_ROI_VALUES);
+}
+
+void CMCADoc::OnClearSpectrum()
+{
+    const char* question = IsMultiCycleMode() ? "Do you really want to clear all spectra?" : kClearCurrentQuestion;
+    if (m_services.prompts.Confirm(question, kClearCaption))
+        ClearMeasurement();
+}
+
+void CMCADoc::OnClearCurrentSpectrum()
+{
+    if (!m_services.prompts.Confirm(kClearCurrentQuestion, kClearCaption))
+        return;
+    if (CountCycles() == 1) {
+        ClearMeasurement();
+        return;
+    }
+    m_temporaryFiles.Remove(m_items.at(m_nCurrentItem).m_strFileName);
+    m_items.erase(m_items.begin() + m_nCurrentItem);
+    m_bAutoZoomRequest.Set();
+    GoToSpectrum(std::max(m_nCurrentItem - 1, 0));
+}
+
+void CMCADoc::OnHardwareSetup()
+{
+    if (const auto setup = Frame().RunHardwareSetupDialog(ReadHardwareSetup(), !m_bAcquiring)) {
+        WriteHardwareProfile(m_services.profile, *setup);
+        OnNewDocument();
+    }
+}
+
+void CMCADoc::OnRestoreDefaultHardwareSetup()
+{
+    if (IsModified() &&
+        !m_services.prompts.Confirm(
+            "Do you really want to clear the current spectrum and apply original hardware settings?", kClearCaption))
+        return;
+    ResetHardwareProfile(m_services.profile);
+    OnNewDocument();
+}
+
+} // namespace mca

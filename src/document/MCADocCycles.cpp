@@ -1,0 +1,74 @@
+#include "document/Hints.h"
+#include "document/MCADoc.h"
+#include "document/formats/CycleFile.h"
+#include "document/formats/DocumentArchive.h"
+#include "platform/Text.h"
+
+#include <utility>
+
+namespace mca {
+
+void CMCADoc::ShowCurrentSpectrum()
+{
+    m_bSumView = false;
+    m_spectrum.SetCounts(m_items.at(m_nCurrentItem).m_counts);
+    SendHint(HINT_SPECTRUM_REPLACED);
+}
+
+void CMCADoc::GoToSpectrum(int index)
+{
+    m_nCurrentItem = index;
+    ShowCurrentSpectrum();
+    SendHint(HINT_ROI_VALUES);
+}
+
+void CMCADoc::OnDrawSum()
+{
+    if (m_bSumView) {
+        ShowCurrentSpectrum();
+    } else {
+        m_bSumView = true;
+        m_spectrum.SetCounts(SumOfCycles(m_items));
+        SendHint(HINT_SPECTRUM_REPLACED);
+    }
+    m_bAutoZoomRequest.Set();
+    SendHint(HINT_ROI_VALUES);
+}
+
+// Takes every cycle and dwell that has ended since the last update, however late this one is.
+void CMCADoc::TakeFinishedCycles()
+{
+    const std::vector<CROI*> rois = m_spectrum.LiveROIs();
+    while (const auto dwell = m_spectrum.FetchDwell())
+        m_scaler.AddScalerBin(*dwell, rois);
+
+    const int cyclesBefore = CountCycles();
+    while (auto cycle = m_spectrum.FetchCycleData(m_measInfo)) {
+        if (IsScalerMode())
+            m_scaler.AddScalerBin(*cycle, rois);
+        else if (IsMultiCycleMode())
+            SaveSpectrumItem(AppendCycle(std::move(*cycle)));
+    }
+    if (CountCycles() > cyclesBefore)
+        WriteTemporaryFile(m_strTempDir / "tmpmcpha.mcd", WriteDocumentArchive(*this));
+}
+
+void CMCADoc::SaveSpectrumItem(CMultiSpectrumItem& item)
+{
+    const Path path = m_strTempDir / Format("%s_%05d.SPE", m_strMeasName.c_str(), item.m_nIndex);
+    item.m_strFileName = path.string();
+    WriteTemporaryFile(path, WriteCycleFile(item, m_spectrum.GetChannels()));
+}
+
+// The run goes on without its recovery files; the user is told once.
+void CMCADoc::WriteTemporaryFile(const Path& path, std::string_view bytes)
+{
+    try {
+        m_temporaryFiles.Write(path, bytes);
+    } catch (const CFileError& error) {
+        if (!std::exchange(m_bTemporaryFileFailed, true))
+            m_services.prompts.ShowMessageLater(error.what());
+    }
+}
+
+} // namespace mca

@@ -1,0 +1,30 @@
+#include "document/TemporaryFiles.h"
+
+#include <utility>
+
+namespace mca {
+
+void CTemporaryFiles::Write(const Path& path, std::string_view bytes)
+{
+    WriteFileAtomically(path, bytes);
+    m_written.insert(path);
+}
+
+void CTemporaryFiles::Release(const Path& path)
+{
+    std::erase_if(m_written, [&path](const Path& written) { return IsSameFile(written, path); });
+}
+
+void CTemporaryFiles::Remove(const Path& path)
+{
+    if (m_written.erase(path) != 0)
+        RemoveFileQuietly(path);
+}
+
+void CTemporaryFiles::RemoveAll()
+{
+    for (const Path& path : std::exchange(m_written, {}))
+        RemoveFileQuietly(path);
+}
+
+} // namespace mca
