@@ -1,0 +1,50 @@
+#include "ui/ChoiceButton.h"
+
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+#include <cmath>
+
+namespace mca {
+namespace {
+
+constexpr int kPadding = 16;
+
+QColor Tinted(const QColor& color, const QColor& tint, float share)
+{
+    return QColor::fromRgbF(std::lerp(color.redF(), tint.redF(), share),
+                            std::lerp(color.greenF(), tint.greenF(), share),
+                            std::lerp(color.blueF(), tint.blueF(), share));
+}
+
+} // namespace
+
+CChoiceButton::CChoiceButton(const QString& text)
+{
+    setText(text);
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    ReserveText(text);
+}
+
+void CChoiceButton::ReserveText(const QString& text)
+{
+    setFixedWidth(std::max(minimumWidth(), fontMetrics().size(Qt::TextShowMnemonic, text).width() + kPadding));
+}
+
+void CChoiceButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    if (isChecked()) {
+        const QColor tint = palette().color(QPalette::Active, QPalette::Highlight);
+        option.palette.setColor(QPalette::Button, Tinted(palette().button().color(), tint, isEnabled() ? 0.4f : 0.2f));
+    }
+    if (isChecked() && !isEnabled())
+        option.palette.setColor(QPalette::ButtonText, Tinted(palette().color(QPalette::Active, QPalette::ButtonText),
+                                                             palette().button().color(), 0.4f));
+    QStylePainter(this).drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
+} // namespace mca

@@ -1,0 +1,79 @@
+#include "ui/ListCtrl.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace mca {
+namespace {
+
+// Besides the visible rows; there may be thousands.
+constexpr int kRowsMeasured = 50;
+
+} // namespace
+
+CListCtrl::CListCtrl(std::span<const CListColumn> columns)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setColumnCount(static_cast<int>(columns.size()));
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setResizeContentsPrecision(kRowsMeasured);
+
+    for (int i = 0; i < columnCount(); ++i) {
+        const Qt::Alignment side = columns[i].alignment == HAlign::Left ? Qt::AlignLeft : Qt::AlignRight;
+        headerItem()->setText(i, columns[i].title);
+        headerItem()->setTextAlignment(i, side | Qt::AlignVCenter);
+        setColumnWidth(i, columns[i].width);
+    }
+    FitColumns();
+}
+
+std::optional<int> CListCtrl::SelectedRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? std::nullopt : std::optional(selected.first().row());
+}
+
+void CListCtrl::RemoveRow(int row)
+{
+    // Qt would select the neighbour of a current row that goes.
+    selectionModel()->clear();
+    delete topLevelItem(row);
+}
+
+void CListCtrl::SetRow(int row, const std::vector<std::string>& texts, const QIcon& icon)
+{
+    QTreeWidgetItem* item = row < CountRows() ? topLevelItem(row) : new QTreeWidgetItem(this);
+    item->setIcon(0, icon);
+    for (int column = 0; column < columnCount(); ++column) {
+        item->setText(column, QString::fromStdString(texts[column]));
+        item->setData(column, Qt::TextAlignmentRole, headerItem()->data(column, Qt::TextAlignmentRole));
+    }
+}
+
+void CListCtrl::FitColumns()
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        // A name, in the first column, may be cut short. A number may not.
+        const int contents = column == 0 ? 0 : sizeHintForColumn(column);
+        setColumnWidth(column, std::max({columnWidth(column), header()->sectionSizeHint(column), contents}));
+    }
+}
+
+QSize CListCtrl::sizeHint() const
+{
+    const int width = header()->length() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {width, QTreeWidget::sizeHint().height()};
+}
+
+void CListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (!indexAt(event->pos()).isValid())
+        clearSelection();
+    QTreeWidget::mousePressEvent(event);
+}
+
+} // namespace mca

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/DC.h"
+
+#include <QTreeWidget>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace mca {
+
+struct CListColumn
+{
+    const char* title;
+    int width; // the least; a column grows for its title and its numbers
+    HAlign alignment = HAlign::Left;
+};
+
+// A table in which one whole row can be selected, or none.
+class CListCtrl : public QTreeWidget
+{
+public:
+    explicit CListCtrl(std::span<const CListColumn> columns);
+
+    int CountRows() const { return topLevelItemCount(); }
+    std::optional<int> SelectedRow() const;
+    // Leaves no row selected.
+    void RemoveRow(int row);
+
+    // One text for each column. The row after the last is appended.
+    void SetRow(int row, const std::vector<std::string>& texts, const QIcon& icon = {});
+    // Widens the columns whose title or numbers do not fit.
+    void FitColumns();
+
+    QSize sizeHint() const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace mca
