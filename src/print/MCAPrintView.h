@@ -5,12 +5,15 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class QPrinter;
 
 namespace mca {
+
+class CPrintFrame;
 
 // The side of the spectrum view that prints the one-page report.
 class CMCAPrintView : public QWidget, public CView
@@ -38,8 +41,19 @@ protected:
     virtual void FillPrintParams(CPrintParams&) {}
 
 private:
+    QPrinter& ChosenPrinter();
+    void Print(QPrinter& printer);
+    void Preview(QPrinter& printer);
+    void ShowFailureOf(const std::function<void()>& work);
+
+    // A job lasts from the one to the other.
+    void OnBeginPrinting(CDC& dc, const CPrintableArea& area);
+    void OnEndPrinting();
+
     CMCADoc& m_doc;
-    std::unique_ptr<QPrinter> m_pPrinter; // the user's choice, made when first needed
+    std::unique_ptr<QPrinter> m_pPrinter; // made when first needed, since looking for printers can be slow
+    std::unique_ptr<CPrintParams> m_pPrintParams;
+    std::unique_ptr<CPrintFrame> m_pPrintFrame;
 };
 
 } // namespace mca

@@ -37,6 +37,7 @@ int ToPixels(int millimetres, float pixelsPerMm)
 void CPrintParams::SetupFromDC(CDC& dc, const CPrintableArea& area, CProfile& profile)
 {
     m_pDC = &dc;
+    m_area = area;
     m_fPxPerMmX = PixelsPerMm(area.pixels.cx, area.millimetres.cx);
     m_fPxPerMmY = PixelsPerMm(area.pixels.cy, area.millimetres.cy);
     m_nFontHeight = TruncateToInt(m_fPxPerMmY * kFontHeightMm);

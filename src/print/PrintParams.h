@@ -16,6 +16,8 @@ struct CPrintableArea
 {
     CSize pixels;
     CSize millimetres;
+
+    bool operator==(const CPrintableArea&) const = default;
 };
 
 // What one print job builds its page from. Lengths are in printer pixels.
@@ -24,7 +26,8 @@ struct CPrintParams
     // Measures the paper, and notes the result in the profile.
     void SetupFromDC(CDC& dc, const CPrintableArea& area, CProfile& profile);
 
-    CDC* m_pDC = nullptr; // measures text while the page is built
+    CDC* m_pDC = nullptr; // measures text; set only while the page is built
+    CPrintableArea m_area;
     float m_fPxPerMmX = 1;
     float m_fPxPerMmY = 1;
     CRect m_rcFrame; // centred on the printable area, which it may overlap
