@@ -1,0 +1,151 @@
+#include "document/DocumentFixture.h"
+#include "document/formats/CycleFile.h"
+#include "support/Bytes.h"
+#include "support/FileSizeLimit.h"
+
+#include <sys/wait.h>
+
+namespace mca {
+namespace {
+
+using testing::SizeIs;
+
+class Recovery : public CDocumentFixture
+{
+protected:
+    static constexpr const char* kFirstCycle = "tempspe/20100303140509_00000.SPE";
+    static constexpr const char* kWholeSeries = "tempspe/tmpmcpha.mcd";
+
+    void StoreTwoCyclesOf(int cycles)
+    {
+        Choose(AcquisitionMode::MultiCyclePha, cycles);
+        Start();
+        Send(stream.Events(0, 1).Pass(1000, 1).Events(0, 2).Pass(1000));
+        TickUntil([&] { return doc.CountCycles() == 2; });
+    }
+
+    void AcquireTwoCycles()
+    {
+        StoreTwoCyclesOf(2);
+        TickUntilTheRunEnds();
+    }
+
+    // Runs `work` in a child process that must die of the signal.
+    static void ExpectKilled(int signal, const std::function<void()>& work)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            work();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    }
+};
+
+TEST_F(Recovery, CycleFileHasItsLayoutAndJoinsTheStoredCyclesWhenOpened)
+{
+    AcquireTwoCycles();
+    const std::string bytes = ReadWholeFile(folder / kFirstCycle);
+    EXPECT_EQ(bytes, CBytes().Raw("MSPF").Words({0x10012, 0x10012, 0}).Padded(8192, {1}).Words({1000, 900, 256}).bytes);
+
+    Run(ID_DRAW_SUM);
+    prompts.answers = {Answer::No};
+    Read(ID_FILE_OPEN, "a.SPE", WriteCycleFile({.m_counts = {9}}, 1024));
+
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 9));
+    EXPECT_EQ(std::tuple(Displayed(), doc.m_nCurrentItem, doc.m_bSumView), std::tuple(9, 2, false));
+    EXPECT_EQ(std::tuple(doc.m_spectrum.GetChannels(), frame.bar.m_nChannels, doc.m_params.m_nThreshold),
+              std::tuple(1024, 1024, 32));
+}
+
+TEST_F(Recovery, ProgramKilledInARunLeavesEveryCycleUpToItsLastUpdate)
+{
+    ExpectKilled(SIGKILL, [&] {
+        StoreTwoCyclesOf(100);
+        Send(stream.Events(0, 50));
+        raise(SIGKILL);
+    });
+    RunOn(ID_FILE_OPEN, kWholeSeries);
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
+    EXPECT_EQ(Displayed(), 2);
+
+    RunOn(ID_FILE_SAVE_AS, "a.mcd");
+    EXPECT_THAT(TemporaryFiles(), SizeIs(3)) << "another instance wrote them";
+}
+
+TEST_F(Recovery, ProgramKilledInASaveLeavesThePreviousFile)
+{
+    GiveCycles({1, 2});
+    RunOn(ID_FILE_SAVE_AS, "a.mcd");
+    ExpectKilled(SIGKILL, [&] {
+        GiveCycles({3});
+        const CFileSizeLimit halfWay(50000);
+        std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+        Run(ID_FILE_SAVE);
+    });
+    doc.RemoveCycles();
+    RunOn(ID_FILE_OPEN, "a.mcd");
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
+}
+
+TEST_F(Recovery, TemporaryFilesGoOnlyOnceASaveHasSucceeded)
+{
+    RunOn(ID_FILE_SAVE_AS, "a.mcd");
+    const std::string previous = ReadWholeFile(folder / "a.mcd");
+    AcquireTwoCycles();
+    {
+        const CFileSizeLimit fullDisk(50000);
+        prompts.answers = {Answer::Yes};
+        EXPECT_FALSE(doc.SaveModified());
+    }
+    RunOn(ID_FILE_SAVE_AS, "missing/a.mcd");
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre(HasSubstr("a.mcd"), HasSubstr("missing/a.mcd")));
+    EXPECT_EQ(ReadWholeFile(folder / "a.mcd"), previous);
+    EXPECT_THAT(TemporaryFiles(), SizeIs(3));
+    EXPECT_TRUE(doc.IsModified());
+
+    Run(ID_FILE_SAVE);
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(Recovery, FileBeingOpenedIsNeverRemoved)
+{
+    AcquireTwoCycles();
+    prompts.answers = {Answer::No};
+    RunOn(ID_FILE_OPEN, kWholeSeries);
+    EXPECT_THAT(TemporaryFiles(), ElementsAre("tmpmcpha.mcd"));
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
+}
+
+TEST_F(Recovery, FileBeingSavedIsNeverRemoved)
+{
+    AcquireTwoCycles();
+    RunOn(ID_FILE_SAVE_AS, kFirstCycle);
+    EXPECT_THAT(TemporaryFiles(), SizeIs(1));
+    doc.RemoveCycles();
+    RunOn(ID_FILE_OPEN, kFirstCycle);
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2)) << "an archive is read as one whatever its name";
+}
+
+TEST_F(Recovery, ClearingOneCycleRemovesItsFileButNoneThatADocumentMerelyNames)
+{
+    AcquireTwoCycles();
+    WriteFileAtomically(folder / "precious", "x");
+    doc.m_items[0].m_strFileName = folder / "precious";
+
+    prompts.answers = {Answer::Yes, Answer::Yes};
+    Run(ID_MEASUREMENT_CLEAR_CURRENT);
+    EXPECT_THAT(TemporaryFiles(), ElementsAre("20100303140509_00000.SPE", "tmpmcpha.mcd"));
+    EXPECT_EQ(Displayed(), 1);
+
+    Run(ID_MEASUREMENT_CLEAR_CURRENT);
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+    EXPECT_EQ(std::tuple(doc.CountCycles(), doc.GetTitle(), doc.IsModified()), std::tuple(0, "Untitled", false));
+    EXPECT_TRUE(std::filesystem::exists(folder / "precious"));
+}
+
+} // namespace
+} // namespace mca
