@@ -4,23 +4,20 @@
 
 #include <QPainter>
 
-#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace mca {
 namespace {
 
 constexpr int kDotLength = 3; // and that of the gap
 
-// A square nib that moves over device pixels.
+// A square nib that moves over device pixels, and notes the rectangles that it covers.
 class CNib
 {
 public:
-    CNib(QPainter& painter, const CPen& pen, double scale)
-        : m_painter(painter),
-          m_color(ToQColor(pen.color)),
-          m_nSize(std::max(1, qRound(pen.width * scale))),
-          m_nLead(qRound(pen.width / 2 * scale)),
-          m_bDotted(pen.dotted)
+    CNib(const CPen& pen, double scale)
+        : m_nSize(std::max(1, qRound(pen.width * scale))), m_nLead(qRound(pen.width / 2 * scale)), m_bDotted(pen.dotted)
     {
     }
 
@@ -50,18 +47,19 @@ public:
         }
     }
 
+    const std::vector<QRect>& Runs() const { return m_runs; }
+
 private:
     void Sweep(CPoint a, CPoint b)
     {
-        m_painter.fillRect(std::min(a.x, b.x) - m_nLead, std::min(a.y, b.y) - m_nLead, std::abs(a.x - b.x) + m_nSize,
-                           std::abs(a.y - b.y) + m_nSize, m_color);
+        m_runs.emplace_back(std::min(a.x, b.x) - m_nLead, std::min(a.y, b.y) - m_nLead, std::abs(a.x - b.x) + m_nSize,
+                            std::abs(a.y - b.y) + m_nSize);
     }
 
-    QPainter& m_painter;
-    const QColor m_color;
     const int m_nSize;
     const int m_nLead; // of a wide pen, left of and above its point
     const bool m_bDotted;
+    std::vector<QRect> m_runs;
 };
 
 } // namespace
@@ -71,11 +69,15 @@ void DrawPixelLines(QPainter& painter, std::span<const CPoint> points, const CPe
     const double scale = painter.deviceTransform().m11();
     const auto toDevice = [scale](CPoint p) { return CPoint{qRound(p.x * scale), qRound(p.y * scale)}; };
 
-    const QTransform logical = painter.worldTransform();
-    painter.scale(1 / scale, 1 / scale);
-    CNib nib(painter, pen, scale);
+    CNib nib(pen, scale);
     for (std::size_t i = 1; i < points.size(); ++i)
         nib.Draw(toDevice(points[i - 1]), toDevice(points[i]));
+
+    const QTransform logical = painter.worldTransform();
+    painter.scale(1 / scale, 1 / scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(pen.color));
+    painter.drawRects(nib.Runs().data(), static_cast<int>(nib.Runs().size()));
     painter.setWorldTransform(logical);
 }
 

@@ -1,42 +1,32 @@
 #pragma once
 
-#include "platform/Geometry.h"
-#include "platform/Saturate.h"
+#include "plot/SpectrumDrawParams.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace mca {
 
-// Lies below every point.
-inline constexpr int kNoTop = kMaxInt;
-
-// Thins a curve out to one vertex for each pixel column, without losing a peak: the curve enters a column at the
-// highest of the points since the last vertex.
-class CColumnCurve
+// A curve through the counts of the channels or bins from `first` to `last`, thinned out to one vertex for each pixel
+// column without losing a peak: it enters a column at the highest count since the last vertex.
+template <typename CountAt>
+std::vector<CPoint> ColumnCurve(const CSpectrumDrawParams& params, int first, int last, CountAt countAt)
 {
-public:
-    // From left to right.
-    void Add(CPoint point)
-    {
-        m_pendingTop = std::min(m_pendingTop, point.y);
-        if (m_vertices.empty() || point.x > m_vertices.back().x) {
-            m_vertices.push_back({point.x, m_pendingTop});
-            m_pendingTop = kNoTop;
+    std::vector<CPoint> vertices;
+    int highest = kMinInt;
+    for (int index = first; index <= last; ++index) {
+        highest = std::max(highest, countAt(index));
+        const int x = params.ChannelToX(index);
+        if (vertices.empty() || x > vertices.back().x) {
+            vertices.push_back({x, params.CountToYAboveOffset(highest)});
+            highest = kMinInt;
         }
     }
 
     // No column follows the last one, so the curve rises to a peak there within the column itself.
-    std::vector<CPoint> Finish() &&
-    {
-        if (!m_vertices.empty() && m_pendingTop < m_vertices.back().y)
-            m_vertices.push_back({m_vertices.back().x, m_pendingTop});
-        return std::move(m_vertices);
-    }
-
-private:
-    std::vector<CPoint> m_vertices;
-    int m_pendingTop = kNoTop;
-};
+    if (const int y = params.CountToYAboveOffset(highest); !vertices.empty() && y < vertices.back().y)
+        vertices.push_back({vertices.back().x, y});
+    return vertices;
+}
 
 } // namespace mca

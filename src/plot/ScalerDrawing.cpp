@@ -10,15 +10,9 @@ namespace {
 template <typename ValueAt>
 void DrawCurve(const CSpectrumDrawParams& params, int valueCount, ValueAt valueAt, ColorRef color, CDC& dc)
 {
-    CColumnCurve curve;
-    for (int index = params.m_nFirstChannel; index < valueCount; ++index) {
-        const int x = params.StepToX(index - params.m_nFirstChannel);
-        if (x > params.m_rcPlot.right)
-            break;
-        curve.Add({x, params.CountToYAboveOffset(valueAt(index))});
-    }
-    if (const std::vector<CPoint> vertices = std::move(curve).Finish(); !vertices.empty())
-        dc.Polyline(vertices, {color});
+    const int last = std::min(valueCount - 1, params.LastChannel());
+    if (params.m_nFirstChannel <= last)
+        dc.Polyline(ColumnCurve(params, params.m_nFirstChannel, last, valueAt), {color});
 }
 
 // A ROI that was added during the run or after it has fewer counts than there are bins.

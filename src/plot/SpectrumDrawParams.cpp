@@ -31,6 +31,11 @@ void CSpectrumDrawParams::FitTo(const CRect& plot)
         m_dYScale = VerticalScale(plot.Height(), m_nRange, m_bLogScale);
 }
 
+int CSpectrumDrawParams::LastChannel() const
+{
+    return m_nFirstChannel + std::clamp(TruncateToInt(m_rcPlot.Width() / m_dXScale), 0, kMaxChannels);
+}
+
 int CSpectrumDrawParams::CountToY(std::int64_t value) const
 {
     double height = static_cast<double>(value);

@@ -42,8 +42,9 @@ struct CSpectrumDrawParams
 
     // Makes the channels shown and the range fill the rectangle. A side without length keeps its scale.
     void FitTo(const CRect& plot);
-    // Of the k-th channel from the left edge.
-    int StepToX(int k) const { return m_rcPlot.left + ToPixels(k * m_dXScale); }
+    // The one at the right edge, whether or not the spectrum reaches that far.
+    int LastChannel() const;
+    int ChannelToX(int channel) const { return m_rcPlot.left + ToPixels((channel - m_nFirstChannel) * m_dXScale); }
     // Does not subtract the offset.
     int CountToY(std::int64_t value) const;
     int CountToYAboveOffset(int count) const { return CountToY(std::int64_t{count} - m_nOffset); }

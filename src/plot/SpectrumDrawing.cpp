@@ -48,7 +48,7 @@ public:
     CSpectrumDrawing(const CSpectrumDrawParams& params, const CSpectrum& spectrum, CDC& dc)
         : m_params(params),
           m_plot(params.m_rcPlot),
-          m_counts(spectrum, params.m_nFirstChannel, params.m_nFirstChannel + StepsAcross(params)),
+          m_counts(spectrum, params.m_nFirstChannel, params.LastChannel()),
           m_colors(spectrum, params.m_crSpectrum, params.m_crSelectedROI),
           m_dc(dc)
     {
@@ -70,14 +70,14 @@ public:
     }
 
 private:
-    static int StepsAcross(const CSpectrumDrawParams& params)
-    {
-        return std::clamp(TruncateToInt(params.m_rcPlot.Width() / params.m_dXScale), 0, kMaxChannels);
-    }
-
     CPoint PointOf(int channel) const
     {
-        return {m_params.StepToX(channel - m_counts.First()), m_params.CountToYAboveOffset(m_counts[channel])};
+        return {m_params.ChannelToX(channel), m_params.CountToYAboveOffset(m_counts[channel])};
+    }
+
+    std::vector<CPoint> CurveOf(int first, int last) const
+    {
+        return ColumnCurve(m_params, first, last, [this](int channel) { return m_counts[channel]; });
     }
 
     // A channel's bar is filled when the next channel is reached. Within one column, that is whenever the heights go
@@ -90,6 +90,7 @@ private:
 
         const double barWidth = static_cast<double>(m_plot.Width()) / shown;
         CBarFiller bars(m_dc, m_plot.bottom);
+        constexpr int kNoTop = kMaxInt; // lies below every point
         int left = m_plot.left;
         int pendingTop = kNoTop;
         for (int k = 0; k <= shown; ++k) {
@@ -131,11 +132,7 @@ private:
 
     void DrawLine()
     {
-        CColumnCurve curve;
-        for (int channel = m_counts.First(); channel <= m_counts.Last(); ++channel)
-            curve.Add(PointOf(channel));
-        m_dc.Polyline(std::move(curve).Finish(), {m_params.m_crSpectrum});
-
+        m_dc.Polyline(CurveOf(m_counts.First(), m_counts.Last()), {m_params.m_crSpectrum});
         if (m_params.m_bDrawROIAreas) {
             for (const CColorRun& area : m_colors.Areas())
                 DrawROIArea(area);
@@ -148,17 +145,13 @@ private:
             return;
 
         // An area that goes on beyond the plot ends one channel outside it, where the clip hides its side.
-        const int first = std::max(area.first, m_counts.First() - 1);
-        const int last = std::min(area.last, m_counts.Last() + 1);
-        CColumnCurve curve;
-        curve.Add(PointOf(first));
-        for (int channel = first + 1; channel <= last; ++channel) {
-            // Empty channels stay visible above the baseline.
-            const auto [x, y] = PointOf(channel);
-            curve.Add({x, y == m_plot.bottom ? y - 1 : y});
+        std::vector<CPoint> outline =
+            CurveOf(std::max(area.first, m_counts.First() - 1), std::min(area.last, m_counts.Last() + 1));
+        // Empty channels stay visible above the baseline.
+        for (CPoint& vertex : std::span(outline).subspan(1)) {
+            if (vertex.y == m_plot.bottom)
+                --vertex.y;
         }
-
-        std::vector<CPoint> outline = std::move(curve).Finish();
         outline.insert(outline.begin(), {outline.front().x, m_plot.bottom});
         outline.push_back({outline.back().x, m_plot.bottom});
         m_dc.FillPolygon(outline, area.color);

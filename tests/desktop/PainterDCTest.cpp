@@ -1,0 +1,121 @@
+#include "desktop/PainterDC.h"
+
+#include "desktop/QtConversions.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace mca {
+namespace {
+
+using Picture = std::vector<std::string>;
+
+template <typename Drawing>
+QImage Paint(QSize size, int scale, Drawing drawing)
+{
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CPainterDC dc(painter);
+    drawing(dc);
+    return image;
+}
+
+// '#' where all the device pixels of a unit are black, '.' where all are white, '?' for anything between.
+Picture PictureOf(const QImage& image)
+{
+    const int scale = qRound(image.devicePixelRatio());
+    Picture picture(image.height() / scale, std::string(image.width() / scale, '\0'));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const ColorRef color = ToColorRef(image.pixelColor(x, y));
+            const char pixel = color == kBlack ? '#' : color == kWhite ? '.' : '?';
+            char& unit = picture[y / scale][x / scale];
+            unit = unit == '\0' || unit == pixel ? pixel : '?';
+        }
+    }
+    return picture;
+}
+
+QRect InkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != Qt::white)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST(PainterDC, ShapesCoverWholePixelsAtEitherScaleFactor)
+{
+    const auto shapes = [](CDC& dc) {
+        dc.Outline({0, 0, 3, 3}, {});
+        dc.Line({5, 3}, {5, 0}, {});
+        dc.Line({0, 5}, {14, 5}, {.dotted = true});
+        const CPoint box[] = {{7, 3}, {7, 1}, {9, 1}, {9, 3}};
+        dc.FillPolygon(box, kBlack);
+        dc.InvertRect({8, 0, 9, 3});
+        dc.FillRect({3, 7, 9, 6}, kBlack);
+        const CScopedClip clip(dc, {11, 1, 13, 4});
+        dc.Line({11, 2}, {12, -1'000'000}, {});
+        dc.FillRect({0, 3, 20, 20}, kBlack);
+    };
+    const Picture expected = {"####....#.....", //
+                              "#..#.#.#.#.#..", //
+                              "#..#.#.#.#.#..", //
+                              "####.#.###.##.", //
+                              "..............", //
+                              "###...###...##", //
+                              ".............."};
+    for (const int scale : {1, 2})
+        EXPECT_EQ(PictureOf(Paint({14, 7}, scale, shapes)), expected) << scale;
+}
+
+TEST(PainterDC, ACurveIsUnbrokenAndReachesItsPeak)
+{
+    const CPoint curve[] = {{0, 4}, {4, 3}, {5, 0}, {6, 4}, {9, 1}};
+    const Picture expected = {".....#....", //
+                              ".....#....", //
+                              "....#.#.#.", //
+                              "..###.##..", //
+                              "##....#..."};
+    EXPECT_EQ(PictureOf(Paint({10, 5}, 1, [&](CDC& dc) { dc.Polyline(curve, {}); })), expected);
+}
+
+TEST(PainterDC, TextFillsItsCellAndIsCondensedToTheCharacterWidth)
+{
+    const std::string text = "Ågjy peaking time";
+    const CFont font{.height = 60, .charWidth = 15};
+    CSize size;
+    const QRect ink = InkOf(Paint({500, 100}, 1, [&](CDC& dc) {
+        size = dc.MeasureText(text, font);
+        dc.Text(text, {0, 0, 500, 100}, font, {HAlign::Right, VAlign::Bottom}, kBlack);
+    }));
+
+    EXPECT_NEAR(size.cx, 17 * 15, 25);
+    EXPECT_NEAR(ink.left(), 500 - size.cx, 3);
+    EXPECT_NEAR(ink.right(), 499, 3);
+    EXPECT_NEAR(ink.top(), 43, 3);
+    EXPECT_NEAR(ink.bottom(), 98, 2);
+}
+
+TEST(PainterDC, TextThatIsTooLongIsCutOffOrEndsInAnEllipsis)
+{
+    const auto inkAtTheEnd = [](bool ellipsis) {
+        const QImage image = Paint({300, 40}, 1, [&](CDC& dc) {
+            dc.Text(std::string(40, 'H'), {0, 0, 200, 40}, {.height = 40}, {.endEllipsis = ellipsis}, kBlack);
+        });
+        EXPECT_LT(InkOf(image).right(), 200);
+        return InkOf(image.copy(InkOf(image).right() - 20, 0, 21, 40));
+    };
+    EXPECT_GT(inkAtTheEnd(false).height(), 20);
+    EXPECT_LT(inkAtTheEnd(true).height(), 10);
+}
+
+} // namespace
+} // namespace mca
