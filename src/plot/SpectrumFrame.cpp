@@ -11,6 +11,15 @@ constexpr ColorRef kBackground = 0xF0F0F0;
 constexpr CPen kAxisPen{kBlack};
 constexpr int kLabelGap = 4;
 
+// A figure that lost part of its first digit would read as another, so one that is too wide is set smaller.
+void DrawCountLabel(CDC& dc, const std::string& text, const CRect& rect, CFont font, VAlign alignment)
+{
+    const int room = rect.Width() - kLabelGap;
+    if (const int width = dc.MeasureText(text, font).cx; width > room && room > 0)
+        font.height = font.height * room / width;
+    dc.Text(text, rect, font, {HAlign::Right, alignment}, kBlack);
+}
+
 } // namespace
 
 void CSpectrumFrame::Draw(CDC& dc) const
@@ -83,13 +92,13 @@ void CSpectrumFrame::DrawCountLabels(CDC& dc, const CLayout& layout) const
     const std::int64_t lowest = m_params.m_nOffset;
 
     dc.Line({left, low}, {tickEnd, low}, kAxisPen);
-    dc.Text(FormatCountLabel(lowest), {m_rcBox.left, low - layout.labelHeight, tickEnd - layout.lowLabelGap, low},
-            layout.font, {HAlign::Right, VAlign::Bottom}, kBlack);
+    DrawCountLabel(dc, FormatCountLabel(lowest),
+                   {m_rcBox.left, low - layout.labelHeight, tickEnd - layout.lowLabelGap, low}, layout.font,
+                   VAlign::Bottom);
 
     dc.Line({left, top}, {tickEnd, top}, kAxisPen);
-    dc.Text(FormatCountLabel(lowest + m_params.m_nRange),
-            {m_rcBox.left, top, tickEnd - kLabelGap, top + layout.labelHeight}, layout.font,
-            {HAlign::Right, VAlign::Top}, kBlack);
+    DrawCountLabel(dc, FormatCountLabel(lowest + m_params.m_nRange),
+                   {m_rcBox.left, top, tickEnd - kLabelGap, top + layout.labelHeight}, layout.font, VAlign::Top);
 }
 
 } // namespace mca

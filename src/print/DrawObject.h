@@ -24,7 +24,7 @@ public:
     CDrawObject& operator=(const CDrawObject&) = delete;
 
     // The node, then its children in the order in which they were added.
-    void Draw(CDC& dc) const;
+    virtual void Draw(CDC& dc) const;
 
     // Stack a child below, or to the right of, the last one. The fraction is of this node's whole height or width,
     // and the child ends at this node's edge at the latest. A node keeps to the way it placed its first child, and

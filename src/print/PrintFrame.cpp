@@ -1,6 +1,7 @@
 #include "print/PrintFrame.h"
 
 #include "document/MCADoc.h"
+#include "print/PaperDC.h"
 #include "print/PrintROI.h"
 #include "print/PrintSpectrum.h"
 #include "print/PrintTables.h"
@@ -90,6 +91,12 @@ CPrintFrame::CPrintFrame(const CPrintParams& params) : CDrawObject(params, param
 CPrintFrame::~CPrintFrame()
 {
     m_params.m_pDoc->Frame().SetPrinting(false);
+}
+
+void CPrintFrame::Draw(CDC& dc) const
+{
+    CPaperDC paper(dc);
+    CDrawObject::Draw(paper);
 }
 
 void CPrintFrame::CreateChildren()

@@ -20,6 +20,8 @@ public:
     explicit CPrintFrame(const CPrintParams& params);
     ~CPrintFrame() override;
 
+    void Draw(CDC& dc) const override;
+
 private:
     void CreateChildren() override;
 };

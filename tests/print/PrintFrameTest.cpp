@@ -1,6 +1,7 @@
 #include "print/PrintFrame.h"
 
 #include "platform/Text.h"
+#include "print/PaperDC.h"
 #include "print/PrintTest.h"
 
 #include <map>
@@ -184,6 +185,37 @@ TEST_F(ReportPage, WithoutROIsTheHeadingsRemainAndWithoutAListTheEmptyBox)
     ListROIs(0);
     Print();
     EXPECT_EQ(dc.Texts().back(), "Integral");
+}
+
+TEST_F(ReportPage, ThePeakOfAWhiteROIShowsInEveryStyle)
+{
+    doc.m_spectrum.SetCounts(std::vector(1024, 100));
+    doc.m_scaler.m_nScalerBins = 10;
+    CROI& roi = doc.m_spectrum.AddROI(100, 200);
+    roi.SetColorIndex(10);
+    ASSERT_EQ(roi.GetColor(), kWhite);
+
+    for (const DrawMode style : {DrawMode::Histogram, DrawMode::Dots, DrawMode::Line, DrawMode::Scaler}) {
+        doc.m_drawParams.m_nDrawMode = style;
+        Print();
+        EXPECT_EQ(std::ranges::count(dc.calls, kWhite, &CDrawCall::color), 0);
+        EXPECT_GT(std::ranges::count(dc.calls, CPaperDC::kInkForWhite, &CDrawCall::color), 0);
+    }
+}
+
+TEST_F(ReportPage, CountLabelsKeepAllTheirDigitsInTheNarrowMarginOfLandscape)
+{
+    params.SetupFromDC(dc, kA4Landscape, profile);
+    doc.m_drawParams.m_bLogScale = false;
+    doc.m_drawParams.m_nOffset = 8000;
+    doc.m_drawParams.m_nRange = 80000;
+    Print();
+
+    for (const char* text : {"8.00e3", "8.80e4"}) {
+        const CDrawCall label = Find(text);
+        EXPECT_LE(dc.MeasureText(text, label.font).cx, label.rect.Width()) << text;
+        EXPECT_GT(label.font.height, 50) << text;
+    }
 }
 
 TEST_F(ReportPage, TheTablesAreThoseOfTheStartButThePlotIsCurrent)
