@@ -14,6 +14,13 @@ void CMCAView::BindCommands()
             return CCommandState{.enabled = enabled()};
         };
     };
+    const auto verticalRule = [&](auto enabled) {
+        return rule([this, enabled] {
+            UpdateVerticalButtons();
+            UpdateControls();
+            return enabled();
+        });
+    };
 
     commands.Bind(
         ID_ZOOM_HORIZONTAL_MINUS, [this] { OnZoomHorizontalMinus(); },
@@ -21,10 +28,11 @@ void CMCAView::BindCommands()
     commands.Bind(
         ID_ZOOM_HORIZONTAL_PLUS, [this] { OnZoomHorizontalPlus(); }, rule([this] { return m_horizontal.CanZoomIn(); }));
     commands.Bind(
-        ID_ZOOM_VERTICAL_MINUS, [this] { OnZoomVerticalMinus(); }, rule([this] { return !m_vertical.IsLogScale(); }));
+        ID_ZOOM_VERTICAL_MINUS, [this] { OnZoomVerticalMinus(); },
+        verticalRule([this] { return !m_vertical.IsLogScale(); }));
     commands.Bind(
         ID_ZOOM_VERTICAL_PLUS, [this] { OnZoomVerticalPlus(); },
-        rule([this] { return m_vertical.HasDataToZoomInto(); }));
+        verticalRule([this] { return m_vertical.HasDataToZoomInto(); }));
     commands.Bind(
         ID_ZOOM_FULLSCREEN, [this] { GetDocument().Frame().SetFullscreen(!m_bFullscreen); },
         [this] { return CCommandState{.checked = m_bFullscreen}; });
