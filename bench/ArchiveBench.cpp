@@ -21,8 +21,8 @@ struct CThousandCycles
         std::iota(counts.begin(), counts.end(), 0);
         for (int i = 0; i < 1000; ++i)
             measurement.AppendCycle({counts, 1000, 100});
-        bytes = WriteDocumentArchive(measurement);
-        WriteFileAtomically(path, bytes);
+        WriteFileAtomically(path, WriteDocumentArchive(measurement));
+        bytes = ReadWholeFile(path);
     }
 
     CMeasurement measurement;

@@ -94,7 +94,8 @@ void RegisterFileType(const Path& dataFolder, const Path& program)
     const std::string command = QuoteForExec(program);
     bool changed = WriteIfDifferent(dataFolder / kIconFile, ContentsOf(IconPath(kProgramIcon)));
     changed |= WriteIfDifferent(dataFolder / kMimePackageFile, kMimePackage);
-    changed |= WriteIfDifferent(dataFolder / kDesktopEntryFile, Format(kDesktopEntry, command.c_str(), command.c_str()));
+    changed |=
+        WriteIfDifferent(dataFolder / kDesktopEntryFile, Format(kDesktopEntry, command.c_str(), command.c_str()));
     if (changed)
         RefreshCaches(dataFolder);
 }

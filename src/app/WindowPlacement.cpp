@@ -22,8 +22,8 @@ constexpr int kGripSize = 40;
 bool IsPlausible(const CRect& rect)
 {
     const auto inRange = [](int value) { return -kMaxCoordinate <= value && value <= kMaxCoordinate; };
-    return std::ranges::all_of(std::array{rect.left, rect.top, rect.right, rect.bottom}, inRange) &&
-           rect.Width() > 0 && rect.Height() > 0;
+    return std::ranges::all_of(std::array{rect.left, rect.top, rect.right, rect.bottom}, inRange) && rect.Width() > 0 &&
+           rect.Height() > 0;
 }
 
 // A window is moved by its top edge.

@@ -162,7 +162,7 @@ private:
     void OnDrawSum();
     void TakeFinishedCycles();
     void SaveSpectrumItem(CMultiSpectrumItem& item);
-    void WriteTemporaryFile(const Path& path, std::string_view bytes);
+    void WriteTemporaryFile(const Path& path, const ByteSource& contents);
 
     // MCADocAcquisition.cpp
     void OnMeasurementStart();

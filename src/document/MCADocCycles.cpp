@@ -61,10 +61,10 @@ void CMCADoc::SaveSpectrumItem(CMultiSpectrumItem& item)
 }
 
 // The run goes on without its recovery files; the user is told once.
-void CMCADoc::WriteTemporaryFile(const Path& path, std::string_view bytes)
+void CMCADoc::WriteTemporaryFile(const Path& path, const ByteSource& contents)
 {
     try {
-        m_temporaryFiles.Write(path, bytes);
+        m_temporaryFiles.Write(path, contents);
     } catch (const CFileError& error) {
         if (!std::exchange(m_bTemporaryFileFailed, true))
             m_services.prompts.ShowMessageLater(error.what());

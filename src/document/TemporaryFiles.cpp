@@ -4,9 +4,9 @@
 
 namespace mca {
 
-void CTemporaryFiles::Write(const Path& path, std::string_view bytes)
+void CTemporaryFiles::Write(const Path& path, const ByteSource& contents)
 {
-    WriteFileAtomically(path, bytes);
+    WriteFileAtomically(path, contents);
     m_written.insert(path);
 }
 

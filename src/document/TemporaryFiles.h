@@ -12,7 +12,7 @@ class CTemporaryFiles
 {
 public:
     // Throws CFileError.
-    void Write(const Path& path, std::string_view bytes);
+    void Write(const Path& path, const ByteSource& contents);
     // The user has taken the file for their own, so it is no longer ours to remove.
     void Release(const Path& path);
     void Remove(const Path& path);

@@ -11,10 +11,10 @@ namespace mca {
 static_assert(std::endian::native == std::endian::little && sizeof(int) == 4 && std::numeric_limits<double>::is_iec559,
               "values are copied to and from the archive as they lie in memory");
 
-CArchive CArchive::ForStoring(std::size_t expectedSize)
+CArchive CArchive::ForStoring(ByteSink output)
 {
     CArchive archive;
-    archive.m_output.reserve(expectedSize);
+    archive.m_output = std::move(output);
     return archive;
 }
 
@@ -50,7 +50,7 @@ void CArchive::String(std::string& text)
     }
     const std::string bytes = ToWindows1252(text);
     StringLength(static_cast<std::uint32_t>(bytes.size()));
-    m_output += bytes;
+    m_output(bytes);
 }
 
 // One, two or four bytes; each shorter form escapes to the next with all its bits set.
@@ -86,7 +86,7 @@ void CArchive::Raw(void* data, std::size_t size)
     if (m_bLoading)
         std::memcpy(data, Consume(size).data(), size);
     else
-        m_output.append(static_cast<const char*>(data), size);
+        m_output({static_cast<const char*>(data), size});
 }
 
 std::string_view CArchive::Consume(std::size_t size)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ByteSink.h"
+
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -20,13 +22,11 @@ public:
 class CArchive
 {
 public:
-    static CArchive ForStoring(std::size_t expectedSize = 0);
+    static CArchive ForStoring(ByteSink output);
     // The bytes must outlive the archive.
     static CArchive ForLoading(std::string_view bytes);
 
     bool IsLoading() const { return m_bLoading; }
-    // What has been stored.
-    std::string TakeBytes() { return std::move(m_output); }
 
     void Int(int& value) { Raw(&value, sizeof value); }
     void Unsigned(std::uint32_t& value) { Raw(&value, sizeof value); }
@@ -61,7 +61,7 @@ private:
 
     bool m_bLoading = false;
     std::string_view m_input;
-    std::string m_output;
+    ByteSink m_output;
 };
 
 } // namespace mca

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@ namespace mca {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t kWriteBufferSize = 256 * 1024;
 
 struct CCloseFile
 {
@@ -65,13 +68,17 @@ Path UniqueSibling(const Path& path)
     return path.parent_path() / Format(".mca-%08x%08x.tmp", random(), random());
 }
 
-void WriteNewFile(const Path& path, std::string_view bytes)
+void WriteNewFile(const Path& path, const ByteSource& source)
 {
+    std::vector<char> buffer(kWriteBufferSize);
     const int descriptor = open(path.string().c_str(), O_WRONLY | O_CREAT | O_EXCL | kBinary, 0666);
     ThrowErrnoUnless(descriptor >= 0);
     File file(fdopen(descriptor, "wb"));
     ThrowErrnoUnless(file != nullptr);
-    ThrowErrnoUnless(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size());
+    std::setvbuf(file.get(), buffer.data(), _IOFBF, buffer.size());
+    source([&file](std::string_view bytes) {
+        ThrowErrnoUnless(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size());
+    });
     ThrowErrnoUnless(std::fflush(file.get()) == 0 && SyncFile(descriptor));
     ThrowErrnoUnless(std::fclose(file.release()) == 0);
 }
@@ -95,6 +102,11 @@ std::string ReadWholeFile(const Path& path)
 
 void WriteFileAtomically(const Path& path, std::string_view bytes)
 {
+    WriteFileAtomically(path, [bytes](const ByteSink& sink) { sink(bytes); });
+}
+
+void WriteFileAtomically(const Path& path, const ByteSource& source)
+{
     Path temporary;
     try {
         // Through a link it is the linked file that is replaced.
@@ -104,7 +116,7 @@ void WriteFileAtomically(const Path& path, std::string_view bytes)
             throw std::system_error(std::make_error_code(std::errc::permission_denied));
 
         temporary = UniqueSibling(target);
-        WriteNewFile(temporary, bytes);
+        WriteNewFile(temporary, source);
         if (fs::exists(old)) {
             std::error_code notEveryFileSystemHasThem;
             fs::permissions(temporary, old.permissions(), notEveryFileSystemHasThem);

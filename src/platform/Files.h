@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ByteSink.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,7 @@ std::string ReadWholeFile(const Path& path);
 
 // Writes a file beside the target, syncs it and renames it, so that whatever happens the path holds either all the
 // old bytes or all the new ones. Throws CFileError and then leaves nothing behind.
+void WriteFileAtomically(const Path& path, const ByteSource& source);
 void WriteFileAtomically(const Path& path, std::string_view bytes);
 
 bool IsWritableFile(const Path& path);

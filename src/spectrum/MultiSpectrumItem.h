@@ -12,7 +12,6 @@ namespace mca {
 // A stored cycle of a Multi-cycle PHA run.
 struct CMultiSpectrumItem
 {
-    static constexpr std::size_t kRecordSize = 16 + sizeof(ChannelCounts);
     // An old record with an empty file name.
     static constexpr std::size_t kSmallestRecordSize = 17;
 

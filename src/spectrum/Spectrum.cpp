@@ -3,6 +3,7 @@
 #include "spectrum/FormatVersion.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace mca {
@@ -90,26 +91,28 @@ void CSpectrum::ClearRun()
 
 void CSpectrum::Serialize(CArchive& ar)
 {
-    SerializeVersion(ar);
-    {
-        // A run may be counting while the measurement is saved.
-        const std::scoped_lock lock(m_mutex);
-        int channels = m_nChannels;
-        ar.Int(channels);
-        if (!IsChannelCount(channels))
-            throw CFormatError();
-        for (CChannel& bin : m_channels)
-            ar.Int(bin.m_nCount);
-        ar.Int(m_nMaxCount);
-        ar.Count(m_nOutOfRange);
-        if (ar.IsLoading()) {
-            m_nChannels = channels;
-            ++m_nCountsEdition;
-        }
-    }
+    // A run may be counting while the measurement is saved, and must not wait for the disk: the archive gets a copy.
+    std::unique_lock lock(m_mutex);
+    int channels = m_nChannels;
+    std::vector<CChannel> bins = m_channels;
+    int maxCount = m_nMaxCount;
+    std::int64_t outOfRange = m_nOutOfRange;
+    lock.unlock();
 
+    SerializeVersion(ar);
+    ar.Int(channels);
+    if (!IsChannelCount(channels))
+        throw CFormatError();
+    for (CChannel& bin : bins)
+        ar.Int(bin.m_nCount);
+    ar.Int(maxCount);
+    ar.Count(outOfRange);
     const std::size_t roiCount = ar.EntryCount(CountLiveROIs(), CROI::kSmallestRecordSize);
     if (ar.IsLoading()) {
+        lock.lock();
+        std::tie(m_channels, m_nMaxCount, m_nOutOfRange) = std::tie(bins, maxCount, outOfRange);
+        lock.unlock();
+        SetChannels(channels);
         DeleteAllROIs();
         for (std::size_t i = 0; i < roiCount; ++i)
             AddROI(0, 0);

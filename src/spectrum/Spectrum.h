@@ -142,7 +142,7 @@ private:
     struct CRoute
     {
         std::uint16_t bin;
-        bool inSelectedROI;
+        std::int16_t selectionMask; // -1 inside the selected ROIs, 0 outside
     };
 
     std::unique_lock<std::mutex> LockForROIChange();

@@ -66,13 +66,13 @@ std::size_t CSpectrum::CountPulseHeights(std::span<const EventWord> words)
 
     std::size_t events = 0;
     for (; events < words.size() && words[events] < kOutOfRangeBit; ++events) {
-        const CRoute route = routes[words[events]];
+        const CRoute& route = routes[words[events]];
         int count = bins[route.bin].Increment();
         if (dwell) [[unlikely]]
             count = dwell[route.bin].Increment();
         maxCount = std::max(maxCount, count);
-        selectedMax = std::max(selectedMax, count * route.inSelectedROI);
-        selectedEvents += route.inSelectedROI;
+        selectedMax = std::max(selectedMax, count & route.selectionMask);
+        selectedEvents -= route.selectionMask;
     }
 
     m_run.m_nAcquisitions += static_cast<std::int64_t>(events);

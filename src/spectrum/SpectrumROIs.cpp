@@ -60,8 +60,10 @@ void CSpectrum::UpdateRoutes()
         if (roi->IsSelected())
             std::fill(m_selectedBins.begin() + roi->GetStart(), m_selectedBins.begin() + roi->GetEnd() + 1, true);
     }
-    for (int channel = 0; channel < kMaxChannels; ++channel)
-        m_routes.push_back({static_cast<std::uint16_t>(BinOf(channel)), IsInSelectedROI(BinOf(channel))});
+    for (int channel = 0; channel < kMaxChannels; ++channel) {
+        const int bin = BinOf(channel);
+        m_routes.push_back({static_cast<std::uint16_t>(bin), static_cast<std::int16_t>(IsInSelectedROI(bin) ? -1 : 0)});
+    }
 }
 
 void CSpectrum::RecountSelectedROIs()

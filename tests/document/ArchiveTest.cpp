@@ -172,7 +172,7 @@ TEST_F(DocumentArchive, MoreThan8192CyclesAreAllSaved)
 {
     GiveCycles(std::vector<int>(8200, 3));
     CMeasurement loaded;
-    ReadDocumentArchive(WriteDocumentArchive(doc), loaded);
+    ReadDocumentArchive(BytesOf(WriteDocumentArchive(doc)), loaded);
     EXPECT_EQ(std::pair(loaded.CountCycles(), loaded.m_nCurrentItem), std::pair(8200, 8199));
 }
 

@@ -113,7 +113,9 @@ TEST_F(Commands, AnyNoLeavesTheMeasurementAsItWas)
     GiveCycles({1, 2});
     RunOn(ID_FILE_SAVE_AS, "a.mcd");
     doc.SetModifiedFlag();
-    const auto state = [&] { return std::tuple(WriteDocumentArchive(doc), doc.GetPathName(), doc.IsModified()); };
+    const auto state = [&] {
+        return std::tuple(BytesOf(WriteDocumentArchive(doc)), doc.GetPathName(), doc.IsModified());
+    };
     const auto before = state();
     driver.unplugged = true;
     frame.hardwareSetup = CHardwareSetup{.channels = 512};

@@ -4,6 +4,7 @@
 #include "document/Hints.h"
 #include "document/MCADoc.h"
 #include "document/formats/DocumentArchive.h"
+#include "support/Bytes.h"
 #include "support/FakeFrame.h"
 #include "support/TestServices.h"
 #include "support/WaitUntil.h"
@@ -64,8 +65,8 @@ protected:
     // All that a refused file must leave alone.
     auto Snapshot()
     {
-        return std::tuple(std::hash<std::string>()(WriteDocumentArchive(doc)), doc.GetPathName(), doc.GetTitle(),
-                          doc.IsModified(), profile.values, doc.m_spectrum.LiveROIs());
+        return std::tuple(std::hash<std::string>()(BytesOf(WriteDocumentArchive(doc))), doc.GetPathName(),
+                          doc.GetTitle(), doc.IsModified(), profile.values, doc.m_spectrum.LiveROIs());
     }
 
     // As the user does on the control bar.

@@ -52,7 +52,7 @@ TEST_F(Recovery, CycleFileHasItsLayoutAndJoinsTheStoredCyclesWhenOpened)
 
     Run(ID_DRAW_SUM);
     prompts.answers = {Answer::No};
-    Read(ID_FILE_OPEN, "a.SPE", WriteCycleFile({.m_counts = {9}}, 1024));
+    Read(ID_FILE_OPEN, "a.SPE", BytesOf(WriteCycleFile({.m_counts = {9}}, 1024)));
 
     EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 9));
     EXPECT_EQ(std::tuple(Displayed(), doc.m_nCurrentItem, doc.m_bSumView), std::tuple(9, 2, false));

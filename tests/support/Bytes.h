@@ -43,12 +43,20 @@ struct CBytes
     }
 };
 
+inline std::string BytesOf(const ByteSource& source)
+{
+    std::string bytes;
+    source([&bytes](std::string_view more) { bytes += more; });
+    return bytes;
+}
+
 template <typename Record>
 std::string Store(Record& record)
 {
-    CArchive ar = CArchive::ForStoring();
-    record.Serialize(ar);
-    return ar.TakeBytes();
+    return BytesOf([&record](const ByteSink& sink) {
+        CArchive ar = CArchive::ForStoring(sink);
+        record.Serialize(ar);
+    });
 }
 
 // Throws unless the record takes exactly these bytes.

@@ -23,12 +23,12 @@ void Serialize(CArchive& ar, CCycleFile& file)
 
 } // namespace
 
-std::string WriteCycleFile(const CMultiSpectrumItem& item, int channels)
+ByteSource WriteCycleFile(const CMultiSpectrumItem& item, int channels)
 {
-    CCycleFile file{item, channels};
-    CArchive ar = CArchive::ForStoring();
-    Serialize(ar, file);
-    return ar.TakeBytes();
+    return [file = CCycleFile{item, channels}](const ByteSink& sink) mutable {
+        CArchive ar = CArchive::ForStoring(sink);
+        Serialize(ar, file);
+    };
 }
 
 CCycleFile ReadCycleFile(std::string_view bytes)

@@ -2,7 +2,6 @@
 
 #include "spectrum/MultiSpectrumItem.h"
 
-#include <string>
 #include <string_view>
 
 // ".SPE": one stored cycle, written as soon as it has ended.
@@ -15,7 +14,7 @@ struct CCycleFile
     int channels = 0;
 };
 
-std::string WriteCycleFile(const CMultiSpectrumItem& item, int channels);
+ByteSource WriteCycleFile(const CMultiSpectrumItem& item, int channels);
 // Throws CFormatError.
 CCycleFile ReadCycleFile(std::string_view bytes);
 

@@ -74,13 +74,12 @@ bool IsDocumentArchive(std::string_view bytes)
     return bytes.starts_with(kMagicText);
 }
 
-std::string WriteDocumentArchive(CMeasurement& measurement)
+ByteSource WriteDocumentArchive(CMeasurement& measurement)
 {
-    // Room for the cycles, and for the rest in all but the rarest cases, saves moving them as the bytes grow.
-    constexpr std::size_t kRoomForTheRest = 1 << 20;
-    CArchive ar = CArchive::ForStoring(measurement.m_items.size() * CMultiSpectrumItem::kRecordSize + kRoomForTheRest);
-    Serialize(ar, measurement);
-    return ar.TakeBytes();
+    return [&measurement](const ByteSink& sink) {
+        CArchive ar = CArchive::ForStoring(sink);
+        Serialize(ar, measurement);
+    };
 }
 
 std::uint32_t ReadDocumentArchive(std::string_view bytes, CMeasurement& measurement)

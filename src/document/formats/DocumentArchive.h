@@ -2,7 +2,6 @@
 
 #include "document/Measurement.h"
 
-#include <string>
 #include <string_view>
 
 // ".mcd": a whole measurement.
@@ -11,7 +10,8 @@ namespace mca {
 
 bool IsDocumentArchive(std::string_view bytes);
 
-std::string WriteDocumentArchive(CMeasurement& measurement);
+// The measurement must outlive the result, and is read when that is.
+ByteSource WriteDocumentArchive(CMeasurement& measurement);
 
 // Reads into a measurement without stored cycles, which keeps its values for all that an older file lacks. Returns
 // the version of the parameter record, 0 without one. Throws CFormatError, and leaves the measurement half read.
