@@ -123,6 +123,8 @@ private:
         std::int64_t m_nLastCycleRealTicks = 0;
         std::int64_t m_nRealTicksInBin = 0; // since the last cycle end
         std::int64_t m_nDeadTicksInBin = 0;
+        std::int64_t m_nRealMarksAhead = 0; // of the dead-time marks
+        bool m_bCycleJustEnded = false;     // on the last word, and it was queued
         double m_dRealSpan = 0.0;
         double m_dDeadTimeRatio = 0.0;
         std::int64_t m_nWindowDeadTicks = 0;
@@ -155,8 +157,9 @@ private:
     void UpdateRoutes();
     void RecountSelectedROIs();
     std::size_t CountPulseHeights(std::span<const EventWord> words);
-    void DecodeOtherWord(EventWord word);
-    void OnDeadTimeMark(int counter);
+    void DecodeOtherWord(EventWord word, bool followsCycleEnd);
+    void OnDeadTimeMark(int counter, bool followsCycleEnd);
+    void BookDeadTime(int elapsed, bool followsCycleEnd);
     void OnRealTimeMark(int counter);
     void TakeStatusPoint();
     void CloseTimePreset();

@@ -43,10 +43,11 @@ bool CSpectrum::ProcessEventWords(std::span<const EventWord> words)
     const std::scoped_lock lock(m_mutex);
     UpdateRoutes();
     while (!words.empty()) {
+        const bool followsCycleEnd = std::exchange(m_run.m_bCycleJustEnded, false);
         if (words.front() < kOutOfRangeBit) {
             words = words.subspan(CountPulseHeights(words));
         } else {
-            DecodeOtherWord(words.front());
+            DecodeOtherWord(words.front(), followsCycleEnd);
             words = words.subspan(1);
         }
     }
@@ -90,10 +91,10 @@ bool CSpectrum::IsCountPresetReached(int selectedCount) const
     return m_presets.m_bCountPreset && (onIntegral ? m_nROIIntegral : selectedCount) >= m_presets.m_nCountPreset;
 }
 
-void CSpectrum::DecodeOtherWord(EventWord word)
+void CSpectrum::DecodeOtherWord(EventWord word, bool followsCycleEnd)
 {
     if (word & kDeadTimeMarkBit)
-        OnDeadTimeMark(word & kMarkCounterMask);
+        OnDeadTimeMark(word & kMarkCounterMask, followsCycleEnd);
     else if (word & kRealTimeMarkBit)
         OnRealTimeMark(word & kMarkCounterMask);
     else
@@ -103,11 +104,10 @@ void CSpectrum::DecodeOtherWord(EventWord word)
         ++m_nOutOfRange;
 }
 
-void CSpectrum::OnDeadTimeMark(int counter)
+void CSpectrum::OnDeadTimeMark(int counter, bool followsCycleEnd)
 {
-    const int elapsed = m_run.m_deadMarks.Add(counter);
-    m_run.m_nDeadTicks += elapsed;
-    m_run.m_nDeadTicksInBin += elapsed;
+    BookDeadTime(m_run.m_deadMarks.Add(counter), followsCycleEnd);
+    --m_run.m_nRealMarksAhead;
     m_run.m_dRealSpan = m_run.m_realMarks.Span();
     m_run.m_dDeadTimeRatio = m_run.m_dRealSpan != 0.0 ? m_run.m_deadMarks.Span() / m_run.m_dRealSpan : 0.0;
 
@@ -118,9 +118,19 @@ void CSpectrum::OnDeadTimeMark(int counter)
     }
 }
 
+// Where marks come in pairs, real time first, the last dead time of a cycle arrives one word after its end.
+void CSpectrum::BookDeadTime(int elapsed, bool followsCycleEnd)
+{
+    auto& finished = m_run.m_currentDwell.empty() ? m_run.m_cycleBuffer : m_run.m_cycleSpectra;
+    const bool ofFinishedCycle = followsCycleEnd && m_run.m_nRealMarksAhead > 0 && !finished.empty();
+    (ofFinishedCycle ? finished.back().deadMs : m_run.m_nDeadTicksInBin) += elapsed;
+    m_run.m_nDeadTicks += elapsed;
+}
+
 void CSpectrum::OnRealTimeMark(int counter)
 {
     const int elapsed = m_run.m_realMarks.Add(counter);
+    ++m_run.m_nRealMarksAhead;
     m_run.m_nRealTicks += elapsed;
     m_run.m_nCycleRealTicks += elapsed;
     m_run.m_nRealTicksInBin += elapsed;
@@ -165,9 +175,11 @@ void CSpectrum::EndCycle()
     if (!m_run.m_currentDwell.empty()) {
         m_run.m_cycleSpectra.push_back({CountsOf(m_run.m_currentDwell), realMs, deadMs});
         std::ranges::fill(m_run.m_currentDwell, CChannel{});
+        m_run.m_bCycleJustEnded = true;
     } else if (cyclesLeft >= 0) {
         // The last cycle stays in the bins, so a further one from a late analyser would count it twice.
         m_run.m_cycleBuffer.push_back({CountsOf(m_channels), realMs, deadMs});
+        m_run.m_bCycleJustEnded = true;
         m_hCycleEvent.Set();
     }
     if (cyclesLeft > 0) {

@@ -117,6 +117,20 @@ TEST_F(Decoding, FinishedCyclesWaitInOrderEachWithItsOwnTimes)
     EXPECT_TRUE(spectrum.FetchStatus(info));
 }
 
+TEST_F(Decoding, DeadTimeBelongsToItsCycleWhicheverMarkOfAPairComesFirst)
+{
+    const std::vector<EventWord> orders[] = {
+        {RealTimeMark(1000), DeadTimeMark(100), RealTimeMark(2000), DeadTimeMark(300)},
+        {DeadTimeMark(100), RealTimeMark(1000), DeadTimeMark(300), RealTimeMark(2000)}};
+    for (const std::vector<EventWord>& words : orders) {
+        Start(Series(true, 2, 1000));
+        for (const EventWord word : words)
+            Feed({word});
+        EXPECT_THAT(Summary(spectrum.FetchDwell()), ElementsAre(0, 1000, 100));
+        EXPECT_THAT(Summary(spectrum.FetchDwell()), ElementsAre(0, 1000, 200));
+    }
+}
+
 TEST_F(Decoding, ExcessOverThePresetShortensTheNextCycleButIsTimedOnlyOnce)
 {
     Start(Series(false, 3, 1000));
