@@ -12,6 +12,9 @@
 namespace mca {
 namespace {
 
+// The pen width that is one pixel of the screen at any zoom.
+constexpr int kHairline = 0;
+
 // Points name pixels, whose middles lie half a unit further on.
 QPolygonF ThroughPixelCenters(std::span<const CPoint> points)
 {
@@ -56,7 +59,9 @@ double TopOfLine(const CRect& rect, double height, VAlign alignment)
 } // namespace
 
 CPainterDC::CPainterDC(QPainter& painter)
-    : m_painter(painter), m_bRaster(painter.paintEngine()->type() == QPaintEngine::Raster)
+    : m_painter(painter),
+      m_bRaster(painter.paintEngine()->type() == QPaintEngine::Raster),
+      m_bPreview(painter.paintEngine()->type() == QPaintEngine::Picture)
 {
     m_painter.save();
 }
@@ -74,14 +79,17 @@ void CPainterDC::Polyline(std::span<const CPoint> points, const CPen& pen)
         return;
     }
     const Qt::PenStyle style = pen.dotted ? Qt::DotLine : Qt::SolidLine;
-    m_painter.setPen(QPen(ToQColor(pen.color), pen.width, style, Qt::SquareCap, Qt::RoundJoin));
+    const int width = m_bPreview && pen.width == 1 ? kHairline : pen.width;
+    m_painter.setPen(QPen(ToQColor(pen.color), width, style, Qt::SquareCap, Qt::RoundJoin));
     m_painter.drawPolyline(ThroughPixelCenters(points));
 }
 
 void CPainterDC::FillRect(const CRect& rect, ColorRef color)
 {
-    if (rect.Width() > 0 && rect.Height() > 0)
-        m_painter.fillRect(ToQRect(rect), ToQColor(color));
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    m_painter.fillRect(ToQRect(rect), ToQColor(color));
+    KeepVisibleInPreview(rect, color);
 }
 
 void CPainterDC::FillPolygon(std::span<const CPoint> points, ColorRef color)
@@ -102,6 +110,7 @@ void CPainterDC::FillEllipse(const CRect& bounds, ColorRef color)
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(ToQColor(color));
     m_painter.drawEllipse(QRectF(ToQRect(bounds)));
+    KeepVisibleInPreview(bounds, color);
 }
 
 void CPainterDC::InvertRect(const CRect& rect)
@@ -153,6 +162,16 @@ void CPainterDC::SetClip(std::optional<CRect> clip)
     m_painter.save();
     m_painter.setClipRect(clip->left, clip->top, std::max(0, clip->Width()), std::max(0, clip->Height()),
                           Qt::IntersectClip);
+}
+
+// A preview shows a dozen printer pixels in one of the screen's, where a dot or a narrow bar would vanish.
+void CPainterDC::KeepVisibleInPreview(const CRect& shape, ColorRef color)
+{
+    if (!m_bPreview)
+        return;
+    const int middle = shape.left + shape.Width() / 2;
+    m_painter.setPen(QPen(ToQColor(color), kHairline));
+    m_painter.drawLine(middle, shape.top, middle, shape.bottom);
 }
 
 const CPainterDC::CRealFont& CPainterDC::Realize(const CFont& request)

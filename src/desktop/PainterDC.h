@@ -42,10 +42,12 @@ private:
         double stretch; // horizontal; the metrics are those before it
     };
 
+    void KeepVisibleInPreview(const CRect& shape, ColorRef color);
     const CRealFont& Realize(const CFont& request);
 
     QPainter& m_painter;
     const bool m_bRaster;
+    const bool m_bPreview; // a page is being recorded, to be shown scaled down
     bool m_bClipped = false;
     std::list<CRealFont> m_fonts;
 };

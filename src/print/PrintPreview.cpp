@@ -9,6 +9,7 @@ namespace mca {
 CPrintPreview::CPrintPreview(ViewList& views, QPrinter& printer, QWidget* parent)
     : QPrintPreviewDialog(&printer, parent), CView(views)
 {
+    resize(parent->window()->size());
     m_refresh.setSingleShot(true);
     connect(&m_refresh, &QTimer::timeout, findChild<QPrintPreviewWidget*>(), &QPrintPreviewWidget::updatePreview);
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 namespace mca {
@@ -85,6 +86,27 @@ TEST(PainterDC, ACurveIsUnbrokenAndReachesItsPeak)
                               "..###.##..", //
                               "##....#..."};
     EXPECT_EQ(PictureOf(Paint({10, 5}, 1, [&](CDC& dc) { dc.Polyline(curve, {}); })), expected);
+}
+
+TEST(PainterDC, TheFinestShapesOfAPageShowInItsPreview)
+{
+    QPicture page;
+    {
+        QPainter painter(&page);
+        CPainterDC dc(painter);
+        dc.Line({30, 0}, {30, 200}, {});
+        dc.FillRect({81, 0, 82, 200}, kBlack);
+        dc.FillEllipse({148, 108, 152, 112}, kBlack);
+    }
+    QImage preview(10, 10, QImage::Format_RGB32);
+    preview.fill(Qt::white);
+    QPainter painter(&preview);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(0.05, 0.05);
+    painter.drawPicture(0, 0, page);
+
+    for (const int x : {1, 4, 7})
+        EXPECT_LT(preview.pixelColor(x, 5).lightness(), 160) << x;
 }
 
 TEST(PainterDC, TextFillsItsCellAndIsCondensedToTheCharacterWidth)
