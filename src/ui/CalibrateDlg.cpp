@@ -56,6 +56,7 @@ CCalibrateDlg::CCalibrateDlg(CPrompts& prompts, CSpectrum& spectrum, QWidget* pa
 void CCalibrateDlg::CreateLayout()
 {
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     m_constants->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_constants->setWordWrap(true);
     m_unit->setFixedWidth(TextWidth(*m_unit, QString(kMaxUnitLength + 1, 'W')));

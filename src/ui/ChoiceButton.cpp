@@ -9,6 +9,7 @@ namespace mca {
 namespace {
 
 constexpr int kPadding = 16;
+constexpr int kLeastWidth = 56;
 
 QColor Tinted(const QColor& color, const QColor& tint, float share)
 {
@@ -24,13 +25,23 @@ CChoiceButton::CChoiceButton(const QString& text)
     setText(text);
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     ReserveText(text);
 }
 
 void CChoiceButton::ReserveText(const QString& text)
 {
-    setFixedWidth(std::max(minimumWidth(), fontMetrics().size(Qt::TextShowMnemonic, text).width() + kPadding));
+    m_nTextWidth = std::max(m_nTextWidth, fontMetrics().size(Qt::TextShowMnemonic, text).width());
+}
+
+QSize CChoiceButton::sizeHint() const
+{
+    return {m_nTextWidth + kPadding, QToolButton::sizeHint().height()};
+}
+
+QSize CChoiceButton::minimumSizeHint() const
+{
+    return sizeHint().boundedTo({kLeastWidth, QWIDGETSIZE_MAX});
 }
 
 void CChoiceButton::paintEvent(QPaintEvent*)

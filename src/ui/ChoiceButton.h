@@ -14,8 +14,15 @@ public:
     // Keeps room for another text, so that its neighbours stay in place when the text changes.
     void ReserveText(const QString& text);
 
+    QSize sizeHint() const override;
+    // Where room is short it gives way with a shortened text, and pushes no neighbour out of the window.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_nTextWidth = 0;
 };
 
 } // namespace mca

@@ -125,6 +125,10 @@ QLineEdit* CHWControlDialogBar::AddField(int id, int largest, const char* toolTi
     QLineEdit* field = MakeDigitsField(id, QString::number(largest));
     field->setToolTip(toolTip);
     field->installEventFilter(this);
+    // A run disables the presets just when the user wants to read them.
+    QPalette legible;
+    legible.setColor(QPalette::Disabled, QPalette::Text, legible.color(QPalette::Active, QPalette::PlaceholderText));
+    field->setPalette(legible);
     return field;
 }
 
