@@ -4,6 +4,7 @@
 #include "desktop/QtConversions.h"
 #include "platform/Text.h"
 
+#include <QLibrary>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
@@ -21,7 +22,7 @@ CPrintableArea MeasurePrintableArea(const QPrinter& printer)
     return {{printer.width(), printer.height()}, {printer.widthMM(), printer.heightMM()}};
 }
 
-[[nodiscard]] bool PaintPage(QPrinter& printer, const PagePainter& paint)
+bool PaintPage(QPrinter& printer, const PagePainter& paint)
 {
     printer.setResolution(kPrinterDpi);
     QPainter painter;
@@ -54,6 +55,27 @@ void PrintIntoFile(QPrinter& printer, const PagePainter& paint)
     WriteFileAtomically(ToPath(target), pdf);
 }
 
+// Qt hands the page to CUPS and ignores the answer. Where there is no CUPS, there is no refusal either.
+std::optional<std::string> LastRefusalOfCups()
+{
+    constexpr int kFirstErrorStatus = 0x400;
+    QLibrary cups("cups", 2);
+    const auto status = reinterpret_cast<int (*)()>(cups.resolve("cupsLastError"));
+    const auto reason = reinterpret_cast<const char* (*)()>(cups.resolve("cupsLastErrorString"));
+    if (!status || !reason || status() < kFirstErrorStatus)
+        return std::nullopt;
+    return reason() ? reason() : "The job was refused.";
+}
+
+void PrintOnPaper(QPrinter& printer, const PagePainter& paint)
+{
+    const std::optional<std::string> failure =
+        PaintPage(printer, paint) ? LastRefusalOfCups() : "The printer cannot be used.";
+    if (failure)
+        throw CPrintError(
+            Format("Cannot print on \"%s\": %s", qUtf8Printable(printer.printerName()), failure->c_str()));
+}
+
 } // namespace
 
 bool IsPreviewing(const QPrinter& printer)
@@ -63,10 +85,12 @@ bool IsPreviewing(const QPrinter& printer)
 
 void PrintPage(QPrinter& printer, const PagePainter& paint)
 {
-    if (!IsPreviewing(printer) && !printer.outputFileName().isEmpty())
+    if (IsPreviewing(printer))
+        PaintPage(printer, paint);
+    else if (printer.outputFileName().isEmpty())
+        PrintOnPaper(printer, paint);
+    else
         PrintIntoFile(printer, paint);
-    else if (!PaintPage(printer, paint))
-        throw CPrintError(Format("Cannot print on \"%s\".", qUtf8Printable(printer.printerName())));
 }
 
 } // namespace mca
