@@ -8,7 +8,7 @@ namespace mca {
 namespace {
 
 // An instance that hangs while it holds the lock must not hang the others as well.
-constexpr int kLockTimeoutMs = 2000;
+constexpr int kLockTimeoutMs = 5000;
 
 QString NameOf(const CProfileKey& key)
 {

@@ -2,6 +2,7 @@
 #include "desktop/QtConversions.h"
 
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QToolBar>
 
@@ -99,6 +100,17 @@ TEST_F(MainFrame, ThePanelComesBackAfterPrintingUnlessTheDisplayIsFullScreen)
         EXPECT_FALSE(IsPanelVisible());
         Frame().SetPrinting(false);
         EXPECT_EQ(IsPanelVisible(), !fullscreen);
+    }
+}
+
+TEST_F(MainFrame, TheDeadTimeWarningShowsFromNinetyNinePercent)
+{
+    ASSERT_TRUE(Start());
+    for (const auto& [ratio, shown] : {std::pair(0.99, true), {0.989, false}}) {
+        CMeasInfo info;
+        info.m_dDeadTimeRatio = ratio;
+        Frame().ShowMeasInfo(info);
+        EXPECT_EQ(View().findChild<QLabel*>()->isVisible(), shown);
     }
 }
 

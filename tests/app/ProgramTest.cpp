@@ -29,7 +29,8 @@ struct Program : CAppFixture
     // -1 for a crash.
     int ExitCode()
     {
-        return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit ? process.exitCode()
+                                                                                               : -1;
     }
 
     int RunWith(const QStringList& arguments)
@@ -79,7 +80,8 @@ TEST_F(Program, ShutsDownInOrderWhenItIsTerminated)
     ASSERT_TRUE(Start());
     Launch({"-platform", "offscreen", "-simulation", ToQString(SaveAs("run.mcd"))});
     const Path settings = folder / "KORVEL Applications/MCA.conf";
-    ASSERT_TRUE(WaitUntil([&] { return exists(settings) && ReadWholeFile(settings).find("run.mcd") != std::string::npos; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return exists(settings) && ReadWholeFile(settings).find("run.mcd") != std::string::npos; }));
 
     process.terminate();
     EXPECT_EQ(ExitCode(), 1);

@@ -39,7 +39,8 @@ void ProcessEvents()
 TEST(DialogPrompts, EscapeNeverConsentsAndTextIsNeverMarkup)
 {
     CDialogPrompts prompts;
-    for (const auto& [buttons, answer] : {std::pair(Buttons::YesNo, Answer::No), {Buttons::YesNoCancel, Answer::Cancel}}) {
+    for (const auto& [buttons, answer] :
+         {std::pair(Buttons::YesNo, Answer::No), {Buttons::YesNoCancel, Answer::Cancel}}) {
         OnNext<QMessageBox>([](QMessageBox& box) {
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
             EXPECT_EQ(box.windowTitle(), "Clear");
