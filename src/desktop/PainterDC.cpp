@@ -1,6 +1,6 @@
 #include "desktop/PainterDC.h"
 
-#include "desktop/PixelLines.h"
+#include "desktop/PixelShapes.h"
 #include "desktop/QtConversions.h"
 
 #include <QPaintEngine>
@@ -107,6 +107,10 @@ void CPainterDC::FillPolygon(std::span<const CPoint> points, ColorRef color)
 
 void CPainterDC::FillEllipse(const CRect& bounds, ColorRef color)
 {
+    if (m_bRaster) {
+        FillPixelEllipse(m_painter, bounds, color);
+        return;
+    }
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(ToQColor(color));
     m_painter.drawEllipse(QRectF(ToQRect(bounds)));

@@ -13,7 +13,7 @@ namespace {
 using Picture = std::vector<std::string>;
 
 template <typename Drawing>
-QImage Paint(QSize size, int scale, Drawing drawing)
+QImage Paint(QSize size, double scale, Drawing drawing)
 {
     QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -107,6 +107,29 @@ TEST(PainterDC, TheFinestShapesOfAPageShowInItsPreview)
 
     for (const int x : {1, 4, 7})
         EXPECT_LT(preview.pixelColor(x, 5).lightness(), 160) << x;
+}
+
+TEST(PainterDC, ACurveHasNoGapsAtAFractionalScaleFactor)
+{
+    const CPoint flat[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+    const QImage image = Paint({6, 2}, 1.5, [&](CDC& dc) { dc.Polyline(flat, {}); });
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(image.pixelColor(x, 0), Qt::black) << x;
+}
+
+TEST(PainterDC, AnAreaThatReachesFarAboveTheImageIsFilledUpToItsEdge)
+{
+    const CPoint area[] = {{1, 2}, {1, -1'000'000}, {5, -1'000'000}, {5, 2}};
+    for (const int scale : {1, 2}) {
+        const QImage image = Paint({7, 2}, scale, [&](CDC& dc) { dc.FillPolygon(area, kBlack); });
+        EXPECT_EQ(PictureOf(image), (Picture{".#####.", ".#####."}));
+    }
+}
+
+TEST(PainterDC, ADotIsRound)
+{
+    const QImage dot = Paint({5, 5}, 1, [](CDC& dc) { dc.FillEllipse({1, 0, 5, 4}, kBlack); });
+    EXPECT_EQ(PictureOf(dot), (Picture{"..##.", ".####", ".####", "..##.", "....."}));
 }
 
 TEST(PainterDC, TextFillsItsCellAndIsCondensedToTheCharacterWidth)

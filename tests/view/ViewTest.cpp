@@ -179,11 +179,26 @@ TEST_F(View, APrintJobFindsGeometryAndReadoutOfAViewThatWasNeverShown)
     EXPECT_EQ(panel.Readout(), std::tuple(16, 3, 0, 0));
 }
 
-TEST_F(View, TheWarningHasRoomForItsTextInALargeFont)
+TEST_F(View, AWindowTooSmallForAPlotKeepsTheScales)
+{
+    SetMaximum(kMaxInt);
+    doc.m_spectrum.AddROI(0, 9);
+    pane.resize(40, 20);
+    for (const int style : {ID_DRAW_HISTOGRAM, ID_DRAW_DOTS, ID_DRAW_LINE}) {
+        Run(style);
+        pane.repaint();
+    }
+    EXPECT_EQ(std::pair(shown.m_dXScale, shown.m_dYScale), std::pair(2.0, 20.0));
+}
+
+TEST_F(View, TheWarningStaysLegibleInALargeFontAndADarkTheme)
 {
     window.setFont(QFont("Sans", 14));
+    window.setPalette(QPalette(Qt::black));
     pane.resize(700, 300);
     const QLabel& warning = Child<QLabel>(129);
+    EXPECT_EQ(warning.palette().windowText().color(), Qt::black);
+    EXPECT_GT(warning.palette().window().color().lightness(), 200);
     EXPECT_LE(warning.heightForWidth(warning.width()), warning.height());
     EXPECT_EQ(warning.geometry().topRight(), QPoint(700 - 24 - 10 - 1, 18));
 }

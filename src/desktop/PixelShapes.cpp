@@ -1,10 +1,10 @@
-#include "desktop/PixelLines.h"
+#include "desktop/PixelShapes.h"
 
 #include "desktop/QtConversions.h"
 
 #include <QPainter>
 
-#include <cstdlib>
+#include <cmath>
 #include <vector>
 
 namespace mca {
@@ -32,8 +32,8 @@ public:
             return CPoint{from.x + sign.x * (steep ? run : step), from.y + sign.y * (steep ? step : run)};
         };
 
-        // The nib stops short of the end by its own size.
-        const std::int64_t steps = along - (m_nSize - 1);
+        // The nib stops short of the end by its own size, but touches the start of even the shortest line.
+        const std::int64_t steps = along == 0 ? 0 : std::max<std::int64_t>(1, along - (m_nSize - 1));
         for (int run = 0, first = 0; first < steps; ++run) {
             const std::int64_t next = across == 0 ? steps : ((2 * run + 1) * along + 2 * across - 1) / (2 * across);
             const int end = static_cast<int>(std::min(next, steps));
@@ -62,23 +62,46 @@ private:
     std::vector<QRect> m_runs;
 };
 
+CPoint ToDevice(CPoint point, double scale)
+{
+    return {qRound(point.x * scale), qRound(point.y * scale)};
+}
+
+void FillRuns(QPainter& painter, double scale, std::span<const QRect> runs, ColorRef color)
+{
+    const QTransform logical = painter.worldTransform();
+    painter.scale(1 / scale, 1 / scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(color));
+    painter.drawRects(runs.data(), static_cast<int>(runs.size()));
+    painter.setWorldTransform(logical);
+}
+
 } // namespace
 
 void DrawPixelLines(QPainter& painter, std::span<const CPoint> points, const CPen& pen)
 {
     const double scale = painter.deviceTransform().m11();
-    const auto toDevice = [scale](CPoint p) { return CPoint{qRound(p.x * scale), qRound(p.y * scale)}; };
-
     CNib nib(pen, scale);
     for (std::size_t i = 1; i < points.size(); ++i)
-        nib.Draw(toDevice(points[i - 1]), toDevice(points[i]));
+        nib.Draw(ToDevice(points[i - 1], scale), ToDevice(points[i], scale));
+    FillRuns(painter, scale, nib.Runs(), pen.color);
+}
 
-    const QTransform logical = painter.worldTransform();
-    painter.scale(1 / scale, 1 / scale);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQColor(pen.color));
-    painter.drawRects(nib.Runs().data(), static_cast<int>(nib.Runs().size()));
-    painter.setWorldTransform(logical);
+// Covers the pixels whose middles lie inside.
+void FillPixelEllipse(QPainter& painter, const CRect& bounds, ColorRef color)
+{
+    const double scale = painter.deviceTransform().m11();
+    const auto [left, top] = ToDevice({bounds.left, bounds.top}, scale);
+    const auto [width, height] = ToDevice({bounds.Width(), bounds.Height()}, scale);
+
+    std::vector<QRect> rows(std::max(0, height));
+    for (int row = 0; row < height; ++row) {
+        const double fromMiddle = (2.0 * row + 1) / height - 1;
+        const int inset = qRound(width * (1 - std::sqrt(1 - fromMiddle * fromMiddle)) / 2);
+        rows[row] = {left + inset, top + row, width - 2 * inset, 1};
+    }
+    FillRuns(painter, scale, rows, color);
 }
 
 } // namespace mca
