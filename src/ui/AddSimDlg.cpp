@@ -33,6 +33,7 @@ CAddSimDlg::CAddSimDlg(CPrompts& prompts, QWidget* parent) : QDialog(parent), m_
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
     layout->addWidget(MakeOkCancel(*this));
+    FocusField(*m_middle);
 }
 
 void CAddSimDlg::accept()

@@ -39,6 +39,7 @@ CBottomView::CBottomView(CMCADoc& doc, QWidget* parent)
       m_status(new CStatusRow)
 {
     setFixedHeight(kHeight);
+    LimitFontSize(*this, kPanelFontSize);
     m_ROIList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     auto* left = new QHBoxLayout;

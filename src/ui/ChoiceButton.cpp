@@ -31,12 +31,15 @@ CChoiceButton::CChoiceButton(const QString& text)
 
 void CChoiceButton::ReserveText(const QString& text)
 {
-    m_nTextWidth = std::max(m_nTextWidth, fontMetrics().size(Qt::TextShowMnemonic, text).width());
+    m_texts.append(text);
 }
 
 QSize CChoiceButton::sizeHint() const
 {
-    return {m_nTextWidth + kPadding, QToolButton::sizeHint().height()};
+    int width = 0;
+    for (const QString& text : m_texts)
+        width = std::max(width, fontMetrics().size(Qt::TextShowMnemonic, text).width());
+    return {width + kPadding, QToolButton::sizeHint().height()};
 }
 
 QSize CChoiceButton::minimumSizeHint() const

@@ -15,14 +15,14 @@ public:
     void ReserveText(const QString& text);
 
     QSize sizeHint() const override;
-    // Where room is short it gives way with a shortened text, and pushes no neighbour out of the window.
+    // Where room is short it gives way and pushes no neighbour out of the window.
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_nTextWidth = 0;
+    QStringList m_texts;
 };
 
 } // namespace mca

@@ -12,14 +12,24 @@ constexpr int kFieldPadding = 10;
 class CNumberField final : public QLineEdit
 {
 public:
-    explicit CNumberField(const QString& sample)
+    explicit CNumberField(QString sample) : m_sample(std::move(sample))
     {
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setMinimumWidth(TextWidth(*this, sample) + kFieldPadding);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        // A run disables the settings just when the user wants to read them.
+        QPalette legible;
+        legible.setColor(QPalette::Disabled, QPalette::Text,
+                         legible.color(QPalette::Active, QPalette::PlaceholderText));
+        setPalette(legible);
     }
 
-    QSize sizeHint() const override { return {minimumWidth(), QLineEdit::sizeHint().height()}; }
+    QSize sizeHint() const override
+    {
+        return {TextWidth(*this, m_sample) + kFieldPadding, QLineEdit::sizeHint().height()};
+    }
+
+private:
+    const QString m_sample;
 };
 
 } // namespace
@@ -89,6 +99,13 @@ QHBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets)
 int TextWidth(const QWidget& widget, const QString& text)
 {
     return widget.fontMetrics().horizontalAdvance(text);
+}
+
+void LimitFontSize(QWidget& widget, int pixels)
+{
+    QFont font;
+    font.setPixelSize(std::min(QFontInfo(font).pixelSize(), pixels));
+    widget.setFont(font);
 }
 
 } // namespace mca

@@ -40,4 +40,9 @@ QHBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets);
 
 int TextWidth(const QWidget& widget, const QString& text);
 
+// The largest text, in pixels, at which the panels fit the smallest window.
+inline constexpr int kPanelFontSize = 12;
+// Keeps the desktop's font for the widget and its children, but no larger than this.
+void LimitFontSize(QWidget& widget, int pixels);
+
 } // namespace mca

@@ -9,7 +9,7 @@
 namespace mca {
 namespace {
 
-constexpr QSize kArrowSize(18, 18);
+constexpr QSize kArrowSize(16, 18);
 
 // Its width does not follow its text, so that nothing moves when the text changes.
 QLabel* MakeSteadyLabel(int id, Qt::Alignment side)
@@ -29,6 +29,7 @@ CCursorReadout::CCursorReadout(CMCADoc& doc)
       m_counts(MakeSteadyLabel(IDC_CURSOR_COUNTS, Qt::AlignRight)),
       m_spectrum(MakeSteadyLabel(IDC_CURSOR_SPECTRUM, Qt::AlignRight))
 {
+    LimitFontSize(*this, kPanelFontSize);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
     grid->setHorizontalSpacing(4);
@@ -40,7 +41,7 @@ CCursorReadout::CCursorReadout(CMCADoc& doc)
     grid->addWidget(m_counts, 1, 1);
     grid->addWidget(new QLabel("Spectrum:"), 2, 0);
     grid->addWidget(m_spectrum, 2, 1);
-    grid->setColumnMinimumWidth(1, TextWidth(*this, "00000 of 00000"));
+    grid->setColumnMinimumWidth(1, TextWidth(*this, "100000 of 100000"));
     grid->setColumnStretch(1, 1);
     for (int row = 0; row < grid->rowCount(); ++row)
         grid->setRowStretch(row, 1);

@@ -54,6 +54,7 @@ bool IsLeftByUser(const QWidget& field, const QFocusEvent& event)
 
 CHWControlDialogBar::CHWControlDialogBar(CMCADoc& doc, QWidget* parent) : CFoldingRow(parent), m_doc(doc)
 {
+    LimitFontSize(*this, kPanelFontSize);
     CreateControls();
     ConnectChoices();
 
@@ -125,10 +126,6 @@ QLineEdit* CHWControlDialogBar::AddField(int id, int largest, const char* toolTi
     QLineEdit* field = MakeDigitsField(id, QString::number(largest));
     field->setToolTip(toolTip);
     field->installEventFilter(this);
-    // A run disables the presets just when the user wants to read them.
-    QPalette legible;
-    legible.setColor(QPalette::Disabled, QPalette::Text, legible.color(QPalette::Active, QPalette::PlaceholderText));
-    field->setPalette(legible);
     return field;
 }
 

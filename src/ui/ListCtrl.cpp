@@ -9,6 +9,8 @@ namespace {
 
 // Besides the visible rows; there may be thousands.
 constexpr int kRowsMeasured = 50;
+// Enough for any count. A long name is cut short.
+constexpr int kWidestContents = 160;
 
 } // namespace
 
@@ -28,7 +30,6 @@ CListCtrl::CListCtrl(std::span<const CListColumn> columns)
         headerItem()->setTextAlignment(i, side | Qt::AlignVCenter);
         setColumnWidth(i, columns[i].width);
     }
-    FitColumns();
 }
 
 std::optional<int> CListCtrl::SelectedRow() const
@@ -57,8 +58,7 @@ void CListCtrl::SetRow(int row, const std::vector<std::string>& texts, const QIc
 void CListCtrl::FitColumns()
 {
     for (int column = 0; column < columnCount(); ++column) {
-        // A name, in the first column, may be cut short. A number may not.
-        const int contents = column == 0 ? 0 : sizeHintForColumn(column);
+        const int contents = std::min(sizeHintForColumn(column), kWidestContents);
         setColumnWidth(column, std::max({columnWidth(column), header()->sectionSizeHint(column), contents}));
     }
 }

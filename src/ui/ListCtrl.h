@@ -14,7 +14,7 @@ namespace mca {
 struct CListColumn
 {
     const char* title;
-    int width; // the least; a column grows for its title and its numbers
+    int width; // the least; a column grows for its title and its contents
     HAlign alignment = HAlign::Left;
 };
 
@@ -31,7 +31,7 @@ public:
 
     // One text for each column. The row after the last is appended.
     void SetRow(int row, const std::vector<std::string>& texts, const QIcon& icon = {});
-    // Widens the columns whose title or numbers do not fit.
+    // Widens the columns whose title or contents do not fit.
     void FitColumns();
 
     QSize sizeHint() const override;

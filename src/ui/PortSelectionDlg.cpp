@@ -25,6 +25,7 @@ CPortSelectionDlg::CPortSelectionDlg(CPortSelection& ports, QWidget* parent)
     layout->addWidget(m_list);
     layout->addLayout(MakeRow({nullptr, select}));
     select->setDefault(true);
+    select->setFocus(); // with the focus, the first row would look selected
 
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CPortSelectionDlg::FillPortList);

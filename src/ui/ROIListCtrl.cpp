@@ -1,8 +1,10 @@
 #include "ui/ROIListCtrl.h"
 
 #include "spectrum/Spectrum.h"
+#include "ui/Controls.h"
 #include "ui/ROIPropertySheet.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace mca {
@@ -32,6 +34,9 @@ std::vector<std::string> TextsOf(const CROI& roi)
 
 CROIListCtrl::CROIListCtrl(CPrompts& prompts) : CListCtrl(kColumns), m_prompts(prompts)
 {
+    // With slightly smaller titles, all nine columns fit a screen of 1366 pixels.
+    LimitFontSize(*this, kPanelFontSize);
+    LimitFontSize(*header(), kPanelFontSize - 1);
     SetCalibratedColumnTitles(CCalibrationInfo().GetUnit(true));
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CROIListCtrl::OnItemChanged);
     // A click on the row that was highlighted during a run changes no selection, but is meant to choose its ROI.

@@ -49,6 +49,7 @@ CSimulationThreadDlg::CSimulationThreadDlg(CMCADoc& doc, QWidget* parent)
     layout->addWidget(m_list);
     layout->addLayout(buttons);
     OkButtonOf(*this).setDefault(true);
+    OkButtonOf(*this).setFocus();
 
     RefreshList();
     OnItemChanged();

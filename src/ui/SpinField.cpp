@@ -18,7 +18,7 @@ void CSpinField::stepBy(int steps)
 
 QSize CSpinField::sizeHint() const
 {
-    return QAbstractSpinBox::sizeHint() + QSize(Field().minimumWidth(), 0);
+    return QAbstractSpinBox::sizeHint() + QSize(Field().sizeHint().width(), 0);
 }
 
 } // namespace mca
