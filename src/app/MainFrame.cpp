@@ -147,6 +147,15 @@ void CMainFrame::SetPrinting(bool on)
     UpdateBottomView();
 }
 
+void CMainFrame::EnableBar(bool on)
+{
+    // Left to Qt, the keys of a disabled field would go to whichever button comes next.
+    const bool losesFocus = !on && m_wndHWControlBar.isAncestorOf(focusWidget());
+    m_wndHWControlBar.EnableControls(on);
+    if (losesFocus)
+        m_mainView.setFocus();
+}
+
 void CMainFrame::ShowMeasInfo(const CMeasInfo& info)
 {
     m_bottomView.ShowMeasInfo(info);

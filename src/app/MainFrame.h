@@ -28,7 +28,7 @@ public:
     void SetBarParams(const CHWControlParams& params) override { m_wndHWControlBar.SetParams(params); }
     bool GetBarParams(CHWControlParams& params) override { return m_wndHWControlBar.GetParams(params); }
     bool IsBarModified() const override { return m_wndHWControlBar.IsModified(); }
-    void EnableBar(bool on) override { m_wndHWControlBar.EnableControls(on); }
+    void EnableBar(bool on) override;
 
     void ShowMeasInfo(const CMeasInfo& info) override;
     void LockROISelection(bool locked) override { m_bottomView.LockROISelection(locked); }

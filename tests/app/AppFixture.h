@@ -28,7 +28,7 @@ struct CAppFixture : testing::Test, CTestServices
     bool Activate()
     {
         Frame().activateWindow();
-        return QTest::qWaitForWindowActive(&Frame(), 60000);
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == &Frame(); }, 60000);
     }
 
     CMCADoc& Doc() { return app->GetDocument(); }

@@ -123,6 +123,12 @@ TEST_F(CommandUI, AFieldKeepsItsEditingKeysAndADialogAllKeys)
     Press("F3");
     EXPECT_FALSE(Doc().IsAcquiring());
     EXPECT_FALSE(Frame().close());
+
+    dialog.hide();
+    ASSERT_TRUE(Activate());
+    Press("F3");
+    EXPECT_TRUE(Doc().IsAcquiring());
+    EXPECT_EQ(Frame().focusWidget(), &View());
 }
 
 TEST_F(CommandUI, TheLastEightFilesOutlastARestart)

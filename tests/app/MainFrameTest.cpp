@@ -41,9 +41,11 @@ struct MainFrame : CAppFixture
 TEST_F(MainFrame, StartUpEndsWhenOffLineWorkIsDeclinedOrTheFileIsUnusable)
 {
     driver.ports = {};
+    profile.values["HWControlParams/MeasTime"] = "3600";
     prompts.answers = {Answer::No, Answer::Yes};
     EXPECT_FALSE(Start());
     ASSERT_TRUE(Start());
+    EXPECT_EQ(Doc().m_params.m_nMeasTime, 3600); // the start that failed has left the settings alone
     EXPECT_EQ(Frame().windowTitle(), "Untitled - MCA");
 
     // A named file asks nothing.
