@@ -51,6 +51,8 @@ void Fuzz(std::string_view input)
         spectrum.ProcessEventWords(words);
     }
 
+    const CCycleData unfinished = spectrum.FinishRun(m.m_measInfo);
+
     // Every period but the last is cleared from the bins when it ends.
     std::int64_t cleared = 0;
     int periods = 0;
@@ -65,7 +67,7 @@ void Fuzz(std::string_view input)
         take(*cycle);
     while (const auto dwell = spectrum.FetchDwell())
         take(*dwell);
-    Require(cleared + Sum(spectrum.FinishRun(m.m_measInfo).counts) == events, "every event is counted once");
+    Require(cleared + Sum(unfinished.counts) == events, "every event is counted once");
     Exercise(m);
 }
 

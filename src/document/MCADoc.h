@@ -52,8 +52,8 @@ public:
     // Document files: MCADocArchive.cpp
 
     bool OpenDocumentFile(const Path& path) override;
-    // Unless the user cancels, a run is stopped.
-    bool SaveModified() override;
+    // Offers to save before the measurement is given up; true lets the caller go on, and a run has then been stopped.
+    bool SaveModified();
 
     // The run: MCADocAcquisition.cpp
 
@@ -108,6 +108,7 @@ private:
     CCommandState OnUpdateNextLastSpectrum() const;
 
     // MCADocArchive.cpp
+    bool OfferToSave();
     void OnOpenDocument(const Path& path) override;
     void OnSaveDocument(const Path& path) override;
     void LoadDocumentArchive(std::string_view bytes);
@@ -167,6 +168,7 @@ private:
     // MCADocAcquisition.cpp
     void OnMeasurementStart();
     bool ConfirmCountPresetROI();
+    bool StartClearsData() const;
     bool ConfirmClearingSeries();
     void StartAcquisition();
     void ProcessEvents(const std::stop_token& stop);
@@ -175,7 +177,6 @@ private:
 
     // MCADocClear.cpp
     void ResetAcquisitionData();
-    void ClearScalerValues();
     void ClearMeasurement();
     void OnClearSpectrum();
     void OnClearCurrentSpectrum();
@@ -198,6 +199,7 @@ private:
     std::string m_strMeasName;
     const Path m_strSaveDir;
     const Path m_strTempDir;
+    const Path m_recoveryFile = m_strTempDir / "tmpmcpha.mcd";
     CTemporaryFiles m_temporaryFiles;
     bool m_bTemporaryFileFailed = false; // in this run
 

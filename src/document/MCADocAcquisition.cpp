@@ -30,11 +30,15 @@ bool CMCADoc::ConfirmCountPresetROI()
                "No ROI Selected");
 }
 
-// A run in a multi mode clears everything. A PHA run adds to the spectrum, but still drops cycles and scaler bins.
+// A PHA run adds to the spectrum, but not to what a series has left there: that is one cycle under the times of all.
+bool CMCADoc::StartClearsData() const
+{
+    return m_params.m_nMultiMode || !m_items.empty() || m_scaler.m_nScalerMax > 0;
+}
+
 bool CMCADoc::ConfirmClearingSeries()
 {
-    const bool clearsData = m_params.m_nMultiMode || !m_items.empty() || m_scaler.m_nScalerMax > 0;
-    return !clearsData || !IsModified() ||
+    return !StartClearsData() || !IsModified() ||
            m_services.prompts.Ask("Do you want to clear all spectra?", "New acquisition", Buttons::YesNoCancel) ==
                Answer::Yes;
 }
@@ -51,10 +55,9 @@ void CMCADoc::StartAcquisition()
     Frame().LockROISelection(true);
     SetModifiedFlag();
 
-    if (m_params.m_nMultiMode)
+    if (StartClearsData())
         ResetAcquisitionData();
     RemoveCycles();
-    ClearScalerValues();
     m_scaler.m_nScalerBins = 0;
     SendHint(HINT_VERTICAL_ZOOM_RESET);
 
@@ -106,8 +109,8 @@ void CMCADoc::StopAcquisition()
     JoinThreads();
 
     // Every word has been decoded now, so the times and the cycles taken here match the counts.
-    TakeFinishedCycles();
     CCycleData unfinished = m_spectrum.FinishRun(m_measInfo);
+    TakeFinishedCycles();
     if (IsMultiCycleMode() && CountCycles() < m_params.m_nCycles)
         AppendCycle(std::move(unfinished));
 

@@ -11,12 +11,21 @@ bool CMCADoc::OpenDocumentFile(const Path& path)
 {
     if (m_bAcquiring)
         return false;
-    // The answer to the save question may remove the temporary files, and this may be one of them.
+    // Saving and opening both remove the temporary files, and this may be one of them.
     m_temporaryFiles.Release(path);
-    return CDocument::OpenDocumentFile(path);
+    return OfferToSave() && Load(path);
 }
 
 bool CMCADoc::SaveModified()
+{
+    if (!OfferToSave())
+        return false;
+    DeleteTemporaryFiles();
+    return true;
+}
+
+// After No the temporary files are still there, so that a file that is then refused has changed nothing.
+bool CMCADoc::OfferToSave()
 {
     if (!IsModified())
         return true;
@@ -25,15 +34,13 @@ bool CMCADoc::SaveModified()
         return false;
     if (m_bAcquiring)
         StopAcquisition();
-    if (answer == Answer::Yes)
-        return OnFileSave();
-    DeleteTemporaryFiles();
-    return true;
+    return answer == Answer::No || OnFileSave();
 }
 
 void CMCADoc::OnSaveDocument(const Path& path)
 {
     WriteFileAtomically(path, WriteDocumentArchive(*this));
+    AttachTo(path);
     m_temporaryFiles.Release(path);
     DeleteTemporaryFiles();
 }
@@ -46,10 +53,22 @@ void CMCADoc::DeleteTemporaryFiles()
 void CMCADoc::OnOpenDocument(const Path& path)
 {
     const std::string bytes = ReadWholeFile(path);
-    if (Contains(path.filename().string(), ".SPE") && !IsDocumentArchive(bytes))
+    const bool isCycleFile = Contains(path.filename().string(), ".SPE") && !IsDocumentArchive(bytes);
+    const bool keepsUnsavedCycles = isCycleFile && IsModified() && !m_items.empty();
+    if (isCycleFile)
         LoadCycleFile(bytes);
     else
         LoadDocumentArchive(bytes);
+
+    if (!keepsUnsavedCycles)
+        DeleteTemporaryFiles();
+    // The next series overwrites the recovery file, so what came from there is still to be saved.
+    if (keepsUnsavedCycles || IsSameFile(path, m_recoveryFile)) {
+        Detach(path.filename().string());
+        SetModifiedFlag();
+    } else {
+        AttachTo(path);
+    }
     ShowLoadedMeasurement();
     SendHint(HINT_FULL_ZOOM_RESET);
 }

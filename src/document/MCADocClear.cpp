@@ -15,16 +15,11 @@ void CMCADoc::ResetAcquisitionData()
     m_measInfo = {};
     m_spectrum.Reset();
     m_reader.m_stati.m_nBytes = 0;
-    ClearScalerValues();
-    SendHint(HINT_MEAS_INFO, &m_measInfo);
-    Frame().ShowMeasInfo(m_measInfo);
-}
-
-void CMCADoc::ClearScalerValues()
-{
     m_scaler.ClearValues();
     for (CROI* roi : m_spectrum.LiveROIs())
         roi->ClearBinIntegrals();
+    SendHint(HINT_MEAS_INFO, &m_measInfo);
+    Frame().ShowMeasInfo(m_measInfo);
 }
 
 void CMCADoc::ClearMeasurement()

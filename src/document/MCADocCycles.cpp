@@ -47,10 +47,12 @@ void CMCADoc::TakeFinishedCycles()
         if (IsScalerMode())
             m_scaler.AddScalerBin(*cycle, rois);
         else if (IsMultiCycleMode())
-            SaveSpectrumItem(AppendCycle(std::move(*cycle)));
+            AppendCycle(std::move(*cycle));
     }
+    for (CMultiSpectrumItem& item : std::span(m_items).subspan(cyclesBefore))
+        SaveSpectrumItem(item);
     if (CountCycles() > cyclesBefore)
-        WriteTemporaryFile(m_strTempDir / "tmpmcpha.mcd", WriteDocumentArchive(*this));
+        WriteTemporaryFile(m_recoveryFile, WriteDocumentArchive(*this));
 }
 
 void CMCADoc::SaveSpectrumItem(CMultiSpectrumItem& item)

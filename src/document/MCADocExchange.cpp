@@ -63,12 +63,13 @@ void CMCADoc::OnExportTextFormat()
 void CMCADoc::OnImportTextFormat()
 {
     const auto path = m_services.prompts.ChooseFile(TextFile(Open));
-    if (!path || !SaveModified())
+    if (!path || !OfferToSave())
         return;
     CTextSpectrum text = ReadTextSpectrum(ReadWholeFile(*path));
 
     SendHint(HINT_ROIS_DELETED);
     std::move(text).ApplyTo(*this);
+    DeleteTemporaryFiles();
     Detach(path->filename().string());
     AdoptChannelCount(ReadHardwareSetup());
     ChooseDrawModeForLoaded();

@@ -29,11 +29,6 @@ bool CDocument::OnFileOpen()
     return path && OpenDocumentFile(*path);
 }
 
-bool CDocument::OpenDocumentFile(const Path& path)
-{
-    return SaveModified() && UseFile(path, &CDocument::OnOpenDocument);
-}
-
 bool CDocument::OnFileSave()
 {
     return IsWritableFile(m_pathName) ? UseFile(m_pathName, &CDocument::OnSaveDocument) : OnFileSaveAs();
@@ -49,18 +44,13 @@ bool CDocument::OnFileSaveAs()
 
 bool CDocument::UseFile(const Path& path, void (CDocument::*operation)(const Path&))
 {
-    Path fullPath;
     try {
-        fullPath = std::filesystem::absolute(path);
-        (this->*operation)(fullPath);
+        (this->*operation)(std::filesystem::absolute(path));
+        return true;
     } catch (const std::exception& error) {
         m_prompts.ShowMessage(error.what());
         return false;
     }
-    SetPathName(fullPath);
-    m_bModified = false;
-    OnFileUsed(fullPath);
-    return true;
 }
 
 Answer CDocument::AskToSave()
@@ -78,6 +68,13 @@ void CDocument::SetPathName(const Path& path)
 {
     m_pathName = path;
     SetTitle(path.filename().string());
+}
+
+void CDocument::AttachTo(const Path& path)
+{
+    SetPathName(path);
+    m_bModified = false;
+    OnFileUsed(path);
 }
 
 void CDocument::Detach(std::string title)

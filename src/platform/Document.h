@@ -33,15 +33,13 @@ public:
     // Asks for a file and opens it.
     bool OnFileOpen();
     // Offers to save the present contents, then opens the file.
-    virtual bool OpenDocumentFile(const Path& path);
+    virtual bool OpenDocumentFile(const Path& path) = 0;
     // Asks for a name unless the path names an existing, writable file.
     bool OnFileSave();
     bool OnFileSaveAs();
-    // Offers to save a modified document. True lets the caller go on and replace or close it.
-    virtual bool SaveModified() = 0;
 
 protected:
-    // These two throw an exception with a text for the user, and have then changed nothing.
+    // These two attach the document to the file. Or they throw, with a text for the user, and have changed nothing.
     virtual void OnOpenDocument(const Path& path) = 0;
     virtual void OnSaveDocument(const Path& path) = 0;
 
@@ -49,10 +47,13 @@ protected:
     // The file has been opened or saved.
     virtual void OnFileUsed(const Path& path) = 0;
 
+    bool Load(const Path& path) { return UseFile(path, &CDocument::OnOpenDocument); }
     Answer AskToSave();
     void SetTitle(std::string title);
     // Also titles the document by the file's name.
     void SetPathName(const Path& path);
+    // The document is what that file holds: it has its path and is not modified.
+    void AttachTo(const Path& path);
     // Leaves the document without a path, and not modified.
     void Detach(std::string title = kUntitled);
 

@@ -53,7 +53,11 @@ void CHardwareSetup::ApplyTo(CHWControlParams& params) const
 
 void CHardwareSetup::ChangeChannels(int newChannels)
 {
-    customThreshold = SaturateToInt(std::int64_t{customThreshold} * newChannels / channels);
+    // Rounding alone could switch a low threshold off, or put a high one out of range.
+    const bool inRange = customThreshold > 0 && customThreshold < channels;
+    customThreshold = RoundHalfUp(static_cast<double>(customThreshold) * newChannels / channels);
+    if (inRange)
+        customThreshold = std::min(std::max(customThreshold, 1), newChannels - 1);
     channels = newChannels;
 }
 

@@ -39,13 +39,6 @@ void CROI::SetRange(int a, int b)
     m_computed.reset();
 }
 
-bool CROI::OverlapsAnotherROI() const
-{
-    return std::ranges::any_of(m_pSpectrum->m_ROIs, [this](const auto& other) {
-        return other.get() != this && !other->m_bDeleted && other->m_nStart <= m_nEnd && m_nStart <= other->m_nEnd;
-    });
-}
-
 void CROI::SetSelected(bool selected)
 {
     const auto lock = m_pSpectrum->LockForROIChange();

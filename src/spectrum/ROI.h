@@ -41,7 +41,6 @@ public:
     bool Contains(int channel) const { return channel >= m_nStart && channel <= m_nEnd; }
     // Orders the two and keeps them within the largest channel count.
     void SetRange(int a, int b);
-    bool OverlapsAnotherROI() const;
 
     // Selected ROIs drive the count preset.
     bool IsSelected() const { return m_bSelected; }

@@ -93,6 +93,7 @@ public:
     // Brings the acquisitions and the preset progress up to date between status points.
     void FetchProgress(CMeasInfo& info) const;
     // For when the last word has been decoded: fills the record as things stand and gives the unfinished cycle.
+    // The finished ones can then be fetched to the last.
     CCycleData FinishRun(CMeasInfo& info);
 
 private:
@@ -164,6 +165,7 @@ private:
     void TakeStatusPoint();
     void CloseTimePreset();
     void EndCycle();
+    std::optional<CCycleData> TakeOldest(std::deque<CCycleData>& finished);
     std::int64_t PresetProgress() const;
     bool IsInSelectedROI(int bin) const { return m_selectedBins[bin]; }
     bool IsCountPresetReached(int selectedCount) const;

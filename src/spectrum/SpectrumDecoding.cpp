@@ -10,15 +10,6 @@ constexpr std::int64_t kStatusIntervalMs = 500;
 // A run is over when less than this remains of its preset at the end of a cycle.
 constexpr std::int64_t kShortestRemainderMs = 100;
 
-std::optional<CCycleData> TakeOldest(std::deque<CCycleData>& queue)
-{
-    if (queue.empty())
-        return std::nullopt;
-    CCycleData oldest = std::move(queue.front());
-    queue.pop_front();
-    return oldest;
-}
-
 } // namespace
 
 void CSpectrum::SetPresets(const CHWControlParams& params)
@@ -217,9 +208,21 @@ std::optional<CCycleData> CSpectrum::FetchCycleData(CMeasInfo& info)
         return std::nullopt;
     const std::scoped_lock lock(m_mutex);
     CopyStatusTo(info);
-    if (m_run.m_cycleBuffer.size() == 1)
+    auto cycle = TakeOldest(m_run.m_cycleBuffer);
+    if (m_run.m_cycleBuffer.empty())
         m_hCycleEvent.Reset();
-    return TakeOldest(m_run.m_cycleBuffer);
+    return cycle;
+}
+
+// The newest one is held back while the next word may still bring the last of its dead time.
+std::optional<CCycleData> CSpectrum::TakeOldest(std::deque<CCycleData>& finished)
+{
+    const bool newestIsOpen = m_run.m_bCycleJustEnded && m_run.m_nRealMarksAhead > 0;
+    if (finished.size() <= (newestIsOpen ? 1 : 0))
+        return std::nullopt;
+    CCycleData oldest = std::move(finished.front());
+    finished.pop_front();
+    return oldest;
 }
 
 std::optional<CCycleData> CSpectrum::FetchDwell()
@@ -238,6 +241,7 @@ void CSpectrum::FetchProgress(CMeasInfo& info) const
 CCycleData CSpectrum::FinishRun(CMeasInfo& info)
 {
     const std::scoped_lock lock(m_mutex);
+    m_run.m_bCycleJustEnded = false;
     // The few milliseconds since the last status point would give a poorer rate than the one that stands.
     const int lastRate = m_run.m_nInputRate;
     TakeStatusPoint();

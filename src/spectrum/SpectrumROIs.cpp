@@ -44,9 +44,10 @@ std::unique_lock<std::mutex> CSpectrum::LockForROIChange()
     return lock;
 }
 
+// Spreads the analyser's whole range over the channels in use, whatever their number.
 int CSpectrum::BinOf(int channel) const
 {
-    return channel / (kMaxChannels / m_nChannels);
+    return static_cast<int>(std::int64_t{channel} * m_nChannels / kMaxChannels);
 }
 
 // Looks the selection up once, so that an event costs the same however many ROIs there are.

@@ -146,7 +146,7 @@ TEST_F(Acquisition, StartThatWouldDropAnUnsavedSeriesNeedsAYes)
         }
         prompts.answers = {Answer::Yes};
         Start();
-        EXPECT_EQ(doc.CountCycles() + doc.m_scaler.m_nScalerBins, 0);
+        EXPECT_EQ(doc.CountCycles() + doc.m_scaler.m_nScalerBins + Displayed(), 0);
         Run(ID_MEASUREMENT_STOP);
     }
 }

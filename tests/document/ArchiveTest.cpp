@@ -104,6 +104,12 @@ TEST_F(DocumentArchive, CustomThresholdThatTheFileDoesNotReplaceKeepsItsFraction
     profile.values["HWControlParams/SigRec"] = "25";
     Open({.version = 0x10007});
     EXPECT_EQ(doc.m_params.m_nThreshold, 100);
+
+    for (const auto& [before, after] : {std::pair(3, 1), {30, 1}, {50, 2}, {8191, 255}, {0, 0}}) {
+        CHardwareSetup setup{.customThreshold = before};
+        setup.ChangeChannels(256);
+        EXPECT_EQ(setup.customThreshold, after);
+    }
 }
 
 TEST_F(DocumentArchive, OldUnfinishedRunGainsItsRunningCycle)

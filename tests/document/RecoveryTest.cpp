@@ -55,6 +55,8 @@ TEST_F(Recovery, CycleFileHasItsLayoutAndJoinsTheStoredCyclesWhenOpened)
     Read(ID_FILE_OPEN, "a.SPE", BytesOf(WriteCycleFile({.m_counts = {9}}, 1024)));
 
     EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 9));
+    EXPECT_TRUE(doc.IsModified()) << "the first two are still unsaved";
+    EXPECT_THAT(TemporaryFiles(), SizeIs(3));
     EXPECT_EQ(std::tuple(Displayed(), doc.m_nCurrentItem, doc.m_bSumView), std::tuple(9, 2, false));
     EXPECT_EQ(std::tuple(doc.m_spectrum.GetChannels(), frame.bar.m_nChannels, doc.m_params.m_nThreshold),
               std::tuple(1024, 1024, 32));
@@ -70,6 +72,7 @@ TEST_F(Recovery, ProgramKilledInARunLeavesEveryCycleUpToItsLastUpdate)
     RunOn(ID_FILE_OPEN, kWholeSeries);
     EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
     EXPECT_EQ(Displayed(), 2);
+    EXPECT_TRUE(doc.IsModified() && doc.GetPathName().empty()) << "the next series would overwrite that file";
 
     RunOn(ID_FILE_SAVE_AS, "a.mcd");
     EXPECT_THAT(TemporaryFiles(), SizeIs(3)) << "another instance wrote them";
@@ -109,6 +112,20 @@ TEST_F(Recovery, TemporaryFilesGoOnlyOnceASaveHasSucceeded)
     Run(ID_FILE_SAVE);
     EXPECT_THAT(TemporaryFiles(), IsEmpty());
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(Recovery, TemporaryFilesOutlastARefusedFileAndAHardwareSetup)
+{
+    AcquireTwoCycles();
+    for (const int command : {ID_FILE_OPEN, ID_FILE_IMPORT_TEXT}) {
+        prompts.answers = {Answer::No};
+        Read(command, "junk", "junk");
+        EXPECT_THAT(prompts.TakeMessages(), SizeIs(1));
+    }
+    frame.hardwareSetup = CHardwareSetup();
+    Run(ID_HARDWARE_SETUP);
+    Start();
+    EXPECT_THAT(TemporaryFiles(), SizeIs(3));
 }
 
 TEST_F(Recovery, FileBeingOpenedIsNeverRemoved)

@@ -61,6 +61,26 @@ TEST_F(Decoding, EveryKindOfWordIsCountedWhereItBelongs)
     EXPECT_EQ(info.m_nLiveTicks, 8188);
 }
 
+TEST_F(Decoding, ImportedOddChannelCountStillTakesEveryEvent)
+{
+    spectrum.SetChannels(1025);
+    Start();
+    Feed({0, 4096, 8191});
+    EXPECT_THAT((std::array{spectrum.GetCount(0), spectrum.GetCount(512), spectrum.GetCount(1024)}),
+                ElementsAre(1, 1, 1));
+}
+
+TEST_F(Decoding, FetchBetweenTheTwoMarksOfAPairDoesNotMoveDeadTimeToTheNextDwell)
+{
+    Start(Series(true, 100, 20));
+    Feed({RealTimeMark(10), DeadTimeMark(5), RealTimeMark(20)});
+    EXPECT_FALSE(spectrum.FetchDwell());
+    Feed({DeadTimeMark(10), RealTimeMark(30), DeadTimeMark(15), RealTimeMark(40)});
+    EXPECT_THAT(Summary(spectrum.FetchDwell()), ElementsAre(0, 20, 10));
+    spectrum.FinishRun(info);
+    EXPECT_THAT(Summary(spectrum.FetchDwell()), ElementsAre(0, 20, 5));
+}
+
 TEST_F(Decoding, StatusComesEveryHalfSecondWithRateAndDeadTimeOfTheLastHundredMarks)
 {
     Start();

@@ -93,15 +93,12 @@ TEST_F(ROI, DeletedROIsKeepTheirNumbersButCountForNothing)
 {
     for (int i = 0; i < 10; ++i)
         spectrum.AddROI(0, 8191).Delete();
-    CROI& eleventh = spectrum.AddROI(100, 199);
+    spectrum.AddROI(100, 199);
     CROI& twelfth = spectrum.AddROI(300, 200);
 
     EXPECT_EQ(twelfth.GetName(), "ROI12");
     EXPECT_EQ(twelfth.GetColor(), 0x008000u);
     EXPECT_EQ(spectrum.CountLiveROIs(), 2);
-    EXPECT_FALSE(twelfth.OverlapsAnotherROI());
-    eleventh.SetRange(100, 200);
-    EXPECT_TRUE(twelfth.OverlapsAnotherROI());
 }
 
 } // namespace

@@ -167,7 +167,7 @@ private:
     {
         m_result.mode = AcquisitionMode::Scaler;
         m_result.channels = RoundChannelCount(m_result.channels);
-        RefuseUnlessFileExplains(m_result.regions.size());
+        RefuseUnlessFileExplains(m_result.regions.size() * lines.size());
         for (std::string_view line : lines) {
             for (CTextSpectrum::CRegion& region : m_result.regions)
                 region.binIntegrals.push_back(LeadingInt(ExtractToken(line)));
@@ -179,7 +179,7 @@ private:
     void ReadCycleTable(const DataLines& lines, std::size_t cycles)
     {
         m_result.mode = AcquisitionMode::MultiCyclePha;
-        RefuseUnlessFileExplains(cycles);
+        RefuseUnlessFileExplains(cycles * kMaxChannels);
         for (std::size_t i = 0; i < cycles; ++i)
             m_result.cycles.push_back({.m_nIndex = static_cast<int>(i), .m_counts = std::vector<int>(lines.size())});
 
@@ -197,13 +197,12 @@ private:
         }
     }
 
-    // Missing fields read as 0, so a few bytes can announce columns that would each take 32 KB. A real column has
-    // hundreds of bytes in the file.
-    void RefuseUnlessFileExplains(std::size_t columns) const
+    // Missing fields read as 0, so a few bytes can announce a table that would fill the memory.
+    void RefuseUnlessFileExplains(std::size_t cells) const
     {
-        constexpr std::size_t kAlwaysAllowed = 256;
-        constexpr std::size_t kBytesPerFurtherColumn = 256;
-        if (columns > kAlwaysAllowed + m_nFileSize / kBytesPerFurtherColumn)
+        constexpr std::size_t kAlwaysAllowed = 256 * kMaxChannels;
+        constexpr std::size_t kFurtherCellsPerByte = 32;
+        if (cells > kAlwaysAllowed + m_nFileSize * kFurtherCellsPerByte)
             Refuse();
     }
 
