@@ -22,7 +22,7 @@ struct CHardwareSetup
     // The setup that puts the record's hardware fields in force.
     static CHardwareSetup Of(const CHWControlParams& params);
     void ApplyTo(CHWControlParams& params) const;
-    // The custom threshold keeps its fraction of the range.
+    // For a loaded file: the custom threshold keeps its fraction of the range, as nearly as it can.
     void ChangeChannels(int newChannels);
 
     bool operator==(const CHardwareSetup&) const = default;

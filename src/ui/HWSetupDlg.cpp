@@ -144,7 +144,8 @@ CHardwareSetup CHWSetupDlg::GetSetup() const
 void CHWSetupDlg::OnChannelsChanged(int channels)
 {
     TakeValues();
-    m_setup.ChangeChannels(channels);
+    m_setup.customThreshold = SaturateToInt(std::int64_t{m_setup.customThreshold} * channels / m_setup.channels);
+    m_setup.channels = channels;
     m_setup.customThreshold = RealisableThreshold(m_setup);
     ShowValue(*m_threshold, m_setup.customThreshold);
 }
