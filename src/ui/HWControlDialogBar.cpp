@@ -320,6 +320,8 @@ bool CHWControlDialogBar::Refuse(QLineEdit& field, const std::string& message)
 {
     if (!std::exchange(m_bInMessageBox, true)) {
         QTimer::singleShot(0, this, [this, &field, message] {
+            // No run starts until the value is put right, though the choices may have disabled its field.
+            field.setEnabled(m_bEnabled);
             CDataExchange(m_doc.Services().prompts).Refuse(field, message);
             m_bInMessageBox = false;
         });

@@ -194,6 +194,17 @@ TEST_F(ControlBar, NoCyclesDoNotTrapTheUserInTheTimeField)
     EXPECT_TRUE(user.HasFocus(IDC_BAR_CYCLES));
 }
 
+TEST_F(ControlBar, ARefusedFieldIsBroughtWithinReachThoughTheModeHasNoUseForIt)
+{
+    bar.SetParams({.m_nMultiMode = true, .m_nCountPreset = 0});
+    EXPECT_FALSE(bar.GetParams(taken));
+    EXPECT_THAT(TakeMessages(), ElementsAre(kBadCount));
+    EXPECT_TRUE(user.HasFocus(IDC_BAR_COUNT));
+
+    user.Type(IDC_BAR_COUNT, "5");
+    EXPECT_TRUE(bar.GetParams(taken));
+}
+
 TEST_F(ControlBar, AMenuOrAnotherWindowDoesNotSetOffTheCheck)
 {
     user.Type(IDC_BAR_TIME, "");
