@@ -1,6 +1,7 @@
 #include "ui/HWSetupDlg.h"
 
 #include "desktop/DataExchange.h"
+#include "platform/AnalyserProtocol.h"
 #include "platform/Text.h"
 #include "ui/Controls.h"
 
@@ -15,8 +16,6 @@ constexpr double kMinPeakingTime = 0.33;
 constexpr double kMaxPeakingTime = 85;
 // Peaking times are shown and compared to six decimals of a microsecond.
 constexpr int kPicosecondsPerMicrosecond = 1000000;
-// The analyser's threshold has 11 bits.
-constexpr int kThresholdSteps = 2048;
 
 double PeakingTimeOf(int code)
 {
