@@ -1,10 +1,10 @@
 #include "ui/OverviewThumbnail.h"
 
+#include "desktop/MouseCursors.h"
 #include "desktop/PainterDC.h"
 #include "desktop/QtConversions.h"
 #include "document/Hints.h"
 #include "document/MCADoc.h"
-#include "ui/MoveCursor.h"
 #include "ui/OverviewDrawing.h"
 
 #include <QMouseEvent>

@@ -108,6 +108,7 @@ private:
     QTimer m_portStampTimer;
     bool m_bInTick = false;
 
+    bool m_bNearCursor = false; // the mouse shows that the line can be grabbed
     bool m_bDragging = false;
     QTimer m_autoScrollTimer;
     std::optional<ViewTimer> m_nAutoScrollTimer; // what that timer stands for while it runs

@@ -1,3 +1,4 @@
+#include "desktop/MouseCursors.h"
 #include "desktop/QtConversions.h"
 #include "document/CommandIds.h"
 #include "view/MCAView.h"
@@ -80,8 +81,8 @@ void CMCAView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_bDragging)
         DragTo(ToPoint(event->pos()));
-    else
-        setCursor(IsNearCursor(event->pos().x()) ? Qt::SplitHCursor : Qt::ArrowCursor);
+    else if (const bool nearLine = IsNearCursor(event->pos().x()); std::exchange(m_bNearCursor, nearLine) != nearLine)
+        setCursor(nearLine ? MakeLineCursor(devicePixelRatio()) : QCursor());
 }
 
 void CMCAView::mouseReleaseEvent(QMouseEvent* event)

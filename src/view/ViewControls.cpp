@@ -11,6 +11,7 @@ Control* Identified(Control* control, int id)
 {
     control->setObjectName(QString::number(id));
     control->setFocusPolicy(Qt::NoFocus);
+    control->setCursor(Qt::ArrowCursor); // whatever the view showed when the mouse came over
     return control;
 }
 

@@ -49,7 +49,8 @@ TEST_F(Input, InAHistogramTheLineIsDrawnAndGrabbedInTheMiddleOfItsBar)
     constexpr int kMiddle = kPlot.left + 16 * 16 + 8;
     EXPECT_THAT(LastDrawn().points, ElementsAre(CPoint{kMiddle, kPlot.top}, CPoint{kMiddle, kPlot.bottom}));
     Move(kMiddle - 3, {});
-    EXPECT_EQ(pane.cursor().shape(), Qt::SplitHCursor);
+    EXPECT_EQ(pane.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(Child<QScrollBar>(100).cursor().shape(), Qt::ArrowCursor) << "the scroll bar below the line";
     Move(kMiddle - 4, {});
     EXPECT_EQ(pane.cursor().shape(), Qt::ArrowCursor);
 }
