@@ -136,10 +136,12 @@ void CPainterDC::Text(const std::string& text, const CRect& rect, const CFont& f
         line = real.metrics.elidedText(line, Qt::ElideRight, rect.Width() / real.stretch);
     const double width = real.metrics.horizontalAdvance(line) * real.stretch;
     const double left = format.horizontal == HAlign::Left ? rect.left : rect.right - width;
-    const double baseline = TopOfLine(rect, real.metrics.height(), format.vertical) + real.metrics.ascent();
+    const double top = TopOfLine(rect, real.metrics.height(), format.vertical);
+    const double baseline = top + real.metrics.ascent();
+    const QRect wholeHeight = QRectF(rect.left, top, rect.Width(), real.metrics.height()).toAlignedRect();
 
     m_painter.save();
-    m_painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
+    m_painter.setClipRect(ToQRect(rect) | wholeHeight, Qt::IntersectClip);
     m_painter.translate(qRound(left), qRound(baseline));
     m_painter.scale(real.stretch, 1.0);
     m_painter.setFont(real.font);

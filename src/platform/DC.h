@@ -55,7 +55,7 @@ public:
     virtual void FillEllipse(const CRect& bounds, ColorRef color) = 0;
     virtual void InvertRect(const CRect& rect) = 0;
 
-    // Draws one line of UTF-8 text, clipped to the rectangle, without a background.
+    // Draws one line of UTF-8 text without a background. It is cut off at the rectangle's sides, but keeps its height.
     virtual void Text(const std::string& text, const CRect& rect, const CFont& font, const CTextFormat& format,
                       ColorRef color) = 0;
     virtual CSize MeasureText(const std::string& text, const CFont& font) = 0;

@@ -149,6 +149,16 @@ TEST(PainterDC, TextFillsItsCellAndIsCondensedToTheCharacterWidth)
     EXPECT_NEAR(ink.bottom(), 98, 2);
 }
 
+TEST(PainterDC, TextKeepsItsAccentsAndDescendersInARowThatIsTooLow)
+{
+    const auto inkInRow = [](int top, int bottom) {
+        return InkOf(Paint({200, 100}, 1, [&](CDC& dc) {
+            dc.Text("Ågµ", {0, top, 200, bottom}, {.height = 70}, {.vertical = VAlign::Center}, kBlack);
+        }));
+    };
+    EXPECT_EQ(inkInRow(20, 80), inkInRow(0, 100));
+}
+
 TEST(PainterDC, TextThatIsTooLongIsCutOffOrEndsInAnEllipsis)
 {
     const auto inkAtTheEnd = [](bool ellipsis) {
