@@ -2,7 +2,6 @@
 
 #include "platform/DC.h"
 #include "plot/PlotScale.h"
-#include "spectrum/Channels.h"
 
 #include <cstdint>
 
@@ -22,7 +21,6 @@ struct CSpectrumDrawParams
     ColorRef m_crSpectrum = 0x800000;
     ColorRef m_crFrame = kBlack;
     ColorRef m_crSelectedROI = 0xC0C0C0; // also the scaler's total curve on screen
-    int m_nChannels = kMaxChannels;
     int m_nFirstChannel = 0;
     int m_nOffset = 0; // the count at the bottom edge
     int m_nChannelsShown = 0;
@@ -32,11 +30,6 @@ struct CSpectrumDrawParams
     DrawMode m_nDrawMode = DrawMode::Line;
     bool m_bLogScale = true;
     bool m_bDrawROIAreas = true;
-
-    CSpectrumDrawParams() = default;
-    CSpectrumDrawParams(const CSpectrumDrawParams&) = default;
-    // The target keeps its own selected-ROI colour and channel count.
-    CSpectrumDrawParams& operator=(const CSpectrumDrawParams& other);
 
     // Geometry: SpectrumDrawParams.cpp
 

@@ -11,7 +11,6 @@ void CPrintSpectrum::DrawSelf(CDC& dc) const
 
     const CMCADoc& doc = *m_params.m_pDoc;
     CSpectrumDrawParams plot = doc.m_drawParams;
-    plot.m_nChannels = doc.m_spectrum.GetChannels();
     plot.FitTo(PlotRect());
 
     CSpectrumFrame(&doc.m_spectrum, m_rect, plot).DrawForPrint(dc, m_params.m_nFontHeight);

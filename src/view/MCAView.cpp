@@ -86,7 +86,6 @@ void CMCAView::PublishGeometry()
 {
     FollowDocument();
     CSpectrumDrawParams& params = GetDocument().m_drawParams;
-    params.m_nChannels = GetDocument().m_spectrum.GetChannels();
     params.m_nFirstChannel = m_horizontal.GetFirstChannel();
     params.m_nChannelsShown = m_horizontal.GetChannelsShown();
     params.m_nOffset = m_vertical.GetOffset();
