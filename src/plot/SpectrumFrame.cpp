@@ -12,12 +12,12 @@ constexpr CPen kAxisPen{kBlack};
 constexpr int kLabelGap = 4;
 
 // A figure that lost part of its first digit would read as another, so one that is too wide is set smaller.
-void DrawCountLabel(CDC& dc, const std::string& text, const CRect& rect, CFont font, VAlign alignment)
+void DrawLabel(CDC& dc, const std::string& text, const CRect& rect, CFont font, const CTextFormat& format)
 {
     const int room = rect.Width() - kLabelGap;
     if (const int width = dc.MeasureText(text, font).cx; width > room && room > 0)
         font.height = font.height * room / width;
-    dc.Text(text, rect, font, {HAlign::Right, alignment}, kBlack);
+    dc.Text(text, rect, font, format, kBlack);
 }
 
 } // namespace
@@ -76,12 +76,12 @@ void CSpectrumFrame::DrawChannelLabels(CDC& dc, const CLayout& layout) const
     const int last = first + m_params.m_nChannelsShown - 1;
 
     dc.Line({left, bottom}, {left, tickEnd}, kAxisPen);
-    dc.Text(m_pSpectrum->FormatChannel(first, true), {left, tickEnd, left + layout.labelWidth, m_rcBox.bottom},
-            layout.font, {HAlign::Left, VAlign::Center}, kBlack);
+    DrawLabel(dc, m_pSpectrum->FormatChannel(first, true), {left, tickEnd, left + layout.labelWidth, m_rcBox.bottom},
+              layout.font, {HAlign::Left, VAlign::Center});
 
     dc.Line({right, bottom}, {right, tickEnd}, kAxisPen);
-    dc.Text(m_pSpectrum->FormatChannel(last, true), {right - layout.labelWidth, tickEnd, right, m_rcBox.bottom},
-            layout.font, {HAlign::Right, VAlign::Center}, kBlack);
+    DrawLabel(dc, m_pSpectrum->FormatChannel(last, true), {right - layout.labelWidth, tickEnd, right, m_rcBox.bottom},
+              layout.font, {HAlign::Right, VAlign::Center});
 }
 
 void CSpectrumFrame::DrawCountLabels(CDC& dc, const CLayout& layout) const
@@ -92,13 +92,13 @@ void CSpectrumFrame::DrawCountLabels(CDC& dc, const CLayout& layout) const
     const std::int64_t lowest = m_params.m_nOffset;
 
     dc.Line({left, low}, {tickEnd, low}, kAxisPen);
-    DrawCountLabel(dc, FormatCountLabel(lowest),
-                   {m_rcBox.left, low - layout.labelHeight, tickEnd - layout.lowLabelGap, low}, layout.font,
-                   VAlign::Bottom);
+    DrawLabel(dc, FormatCountLabel(lowest), {m_rcBox.left, low - layout.labelHeight, tickEnd - layout.lowLabelGap, low},
+              layout.font, {HAlign::Right, VAlign::Bottom});
 
     dc.Line({left, top}, {tickEnd, top}, kAxisPen);
-    DrawCountLabel(dc, FormatCountLabel(lowest + m_params.m_nRange),
-                   {m_rcBox.left, top, tickEnd - kLabelGap, top + layout.labelHeight}, layout.font, VAlign::Top);
+    DrawLabel(dc, FormatCountLabel(lowest + m_params.m_nRange),
+              {m_rcBox.left, top, tickEnd - kLabelGap, top + layout.labelHeight}, layout.font,
+              {HAlign::Right, VAlign::Top});
 }
 
 } // namespace mca

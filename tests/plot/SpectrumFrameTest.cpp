@@ -42,6 +42,17 @@ TEST_F(SpectrumFrame, OnPaperTheSizesFollowTheBoxAndACalibrationLabelsTheChannel
                                                   LiesIn({20, 100, 91, 108}), LiesIn({20, 10, 90, 18})));
 }
 
+TEST_F(SpectrumFrame, ALongEnergyLabelKeepsItsFirstDigits)
+{
+    spectrum.m_calibration = {
+        .m_dA = 1e6, .m_dB = 1e3, .m_strUnit = "electronvolts", .m_bValid = true, .m_bShow = true};
+    Show(0, 32, 10);
+    CSpectrumFrame(&spectrum, kBox, params).Draw(dc);
+
+    for (const CDrawCall& label : dc.Calls(Kind::Text))
+        EXPECT_LE(dc.MeasureText(label.text, label.font).cx, label.rect.Width()) << label.text;
+}
+
 TEST_F(SpectrumFrame, CountsFromAThousandOnAreLabelledWithAnExponent)
 {
     const CSpectrumFrame frame(nullptr, kBox, params);
