@@ -79,9 +79,12 @@ void CMCAView::mousePressEvent(QMouseEvent* event)
 
 void CMCAView::mouseMoveEvent(QMouseEvent* event)
 {
+    const CPoint point = ToPoint(event->pos());
     if (m_bDragging)
-        DragTo(ToPoint(event->pos()));
-    else if (const bool nearLine = IsNearCursor(event->pos().x()); std::exchange(m_bNearCursor, nearLine) != nearLine)
+        return DragTo(point);
+
+    const bool nearLine = GetPaintBox().Contains(point) && IsNearCursor(point.x);
+    if (std::exchange(m_bNearCursor, nearLine) != nearLine)
         setCursor(nearLine ? MakeLineCursor(devicePixelRatio()) : QCursor());
 }
 

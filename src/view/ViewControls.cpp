@@ -11,7 +11,9 @@ Control* Identified(Control* control, int id)
 {
     control->setObjectName(QString::number(id));
     control->setFocusPolicy(Qt::NoFocus);
-    control->setCursor(Qt::ArrowCursor); // whatever the view showed when the mouse came over
+    // A disabled control shows the view's mouse cursor instead of its own, so the view must see the mouse come.
+    control->setCursor(Qt::ArrowCursor);
+    control->setMouseTracking(true);
     return control;
 }
 

@@ -55,6 +55,16 @@ TEST_F(Input, InAHistogramTheLineIsDrawnAndGrabbedInTheMiddleOfItsBar)
     EXPECT_EQ(pane.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(Input, ADisabledScrollBarBelowTheLineDoesNotOfferToGrabIt)
+{
+    constexpr int kLine = kPlot.left + 2 * 16;
+    QScrollBar& bar = Child<QScrollBar>(100);
+    ASSERT_FALSE(bar.isEnabled());
+    Move(kLine, {});
+    QTest::mouseMove(window.windowHandle(), {kLine, bar.geometry().center().y()});
+    EXPECT_EQ(pane.cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(Input, ADragEndsWhereItLeavesThePlot)
 {
     Press(kPlot.left + 2 * 16);
