@@ -11,7 +11,6 @@ enum CommandId : int {
     ID_FILE_IMPORT_TEXT = 32868,
     ID_FILE_EXPORT_TEXT = 32796,
     ID_FILE_PRINT = 57607,
-    ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_MRU_FIRST = 57616,
@@ -69,6 +68,7 @@ enum CommandId : int {
     ID_APP_ABOUT = 57664,
 
     // No menu, key or button sends these.
+    ID_FILE_PRINT_DIRECT = 57608,
     ID_VIEW_LIVE_SCALER = 32817,
     ID_REFRESH_VIEWS = 32849,
     ID_SIMULATION_THREADS = 32776,

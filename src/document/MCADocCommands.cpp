@@ -24,6 +24,7 @@ void CMCADoc::BindCommands()
     bind(ID_FILE_IMPORT_TEXT, &Doc::OnImportTextFormat, notAcquiring);
     bind(ID_FILE_EXPORT_TEXT, &Doc::OnExportTextFormat, notAcquiring);
     bind(ID_FILE_PRINT, sendHint(HINT_PRINT));
+    bind(ID_FILE_PRINT_DIRECT, sendHint(HINT_PRINT));
     bind(ID_FILE_PRINT_PREVIEW, sendHint(HINT_PRINT_PREVIEW));
 
     bind(ID_EDIT_COPY, &Doc::OnEditCopy, notAcquiring);

@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kTickPeriod = 200ms;
 constexpr auto kAutoScrollPeriod = 100ms;
-constexpr auto kPortStampPeriod = 15s;
 
 // Between the paint box and the plot.
 constexpr QMargins kMargins{64, 8, 8, 32};
@@ -38,7 +37,7 @@ CMCAView::CMCAView(CMCADoc& doc, QWidget* parent) : CMCAPrintView(doc, parent)
     m_autoScrollTimer.callOnTimeout([this] { OnTimer(*m_nAutoScrollTimer); });
     m_autoScrollTimer.setInterval(kAutoScrollPeriod);
     m_portStampTimer.callOnTimeout([this] { OnTimer(ViewTimer::PortStamp); });
-    m_portStampTimer.start(kPortStampPeriod);
+    m_portStampTimer.start(CPortSelection::kRenewalIntervalMs);
 }
 
 void CMCAView::OnInitialUpdate()
