@@ -26,7 +26,12 @@ protected:
     {
         const int width = m_rect.Width() / CountColumns();
         const int left = m_rect.left + column * width;
-        return AddTextBox({left + indent, m_rect.top, left + width, m_rect.bottom})
+        CRect box{left + indent, m_rect.top, left + width, m_rect.bottom};
+        // The frame's line would run through the outermost letters and digits.
+        const int clearance = m_params.m_nFontHeight / 4;
+        box.left = std::max(box.left, m_rect.left + clearance);
+        box.right = std::min(box.right, m_rect.right - clearance);
+        return AddTextBox(box)
             .Condense()
             .SetAlignment(Columns()[column].alignment)
             .SetLabel(QString::fromStdString(text).left(kMaxCellCharacters).toStdString());

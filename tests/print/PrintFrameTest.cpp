@@ -91,9 +91,9 @@ TEST_F(ReportPage, EachTextStandsInItsPlaceInItsFont)
         {"Threshold: ", {3595, 776, 4179, 1001}, 700, 20, HAlign::Left},
         {"0 cps", {4179, 3470, 4605, 3629}, 400, 20, HAlign::Left},
         {"Counts: ", {3595, 4148, 4126, 4238}, 700, 20, HAlign::Left},
-        {"Name", {354, 4332, 2479, 4488}, 700, 20, HAlign::Left},
+        {"Name", {371, 4332, 2479, 4488}, 700, 20, HAlign::Left},
         {"ROI 1", {471, 4488, 2479, 4605}, 400, 20, HAlign::Left},
-        {"1000", {2479, 4488, 4604, 4605}, 400, 20, HAlign::Right},
+        {"1000", {2479, 4488, 4588, 4605}, 400, 20, HAlign::Right},
     };
     for (const auto& [text, rect, weight, charWidth, alignment] : cases) {
         SCOPED_TRACE(text);
