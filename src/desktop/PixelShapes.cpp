@@ -50,10 +50,22 @@ public:
     const std::vector<QRect>& Runs() const { return m_runs; }
 
 private:
+    // A noisy curve enters and leaves each column along it, so joining those two runs halves what is to be filled.
     void Sweep(CPoint a, CPoint b)
     {
-        m_runs.emplace_back(std::min(a.x, b.x) - m_nLead, std::min(a.y, b.y) - m_nLead, std::abs(a.x - b.x) + m_nSize,
-                            std::abs(a.y - b.y) + m_nSize);
+        const QRect run(std::min(a.x, b.x) - m_nLead, std::min(a.y, b.y) - m_nLead, std::abs(a.x - b.x) + m_nSize,
+                        std::abs(a.y - b.y) + m_nSize);
+        if (!m_runs.empty() && TouchInOneColumn(m_runs.back(), run)) {
+            m_runs.back().setTop(std::min(m_runs.back().top(), run.top()));
+            m_runs.back().setBottom(std::max(m_runs.back().bottom(), run.bottom()));
+        } else {
+            m_runs.push_back(run);
+        }
+    }
+
+    static bool TouchInOneColumn(const QRect& a, const QRect& b)
+    {
+        return a.left() == b.left() && a.right() == b.right() && a.top() <= b.bottom() + 1 && b.top() <= a.bottom() + 1;
     }
 
     const int m_nSize;
