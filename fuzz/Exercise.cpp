@@ -32,8 +32,7 @@ void Draw(const CMeasurement& m)
 {
     constexpr CRect kBox{0, 0, 160, 120};
     CSpectrumDrawParams params;
-    params.m_nChannels = m.m_spectrum.GetChannels();
-    params.m_nChannelsShown = params.m_nChannels;
+    params.m_nChannelsShown = m.m_spectrum.GetChannels();
     params.m_nRange = 10;
 
     for (const DrawMode mode : {DrawMode::Histogram, DrawMode::Dots, DrawMode::Line, DrawMode::Scaler}) {
