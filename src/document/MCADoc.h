@@ -178,6 +178,7 @@ private:
     // MCADocClear.cpp
     void ResetAcquisitionData();
     void ClearMeasurement();
+    void RenewWithHardwareProfile();
     void OnClearSpectrum();
     void OnClearCurrentSpectrum();
     void OnHardwareSetup();
