@@ -72,7 +72,7 @@ void CMCADoc::OnImportTextFormat()
     DeleteTemporaryFiles();
     Detach(path->filename().string());
     AdoptChannelCount(ReadHardwareSetup());
-    ChooseDrawModeForLoaded();
+    ChooseDrawModeForLoaded(false);
     ShowLoadedMeasurement();
 }
 

@@ -167,8 +167,9 @@ TEST_F(TextFormats, ScalerRunStoppedWithinItsFirstDwellComesBack)
 
     Choose(Pha);
     doc.m_scaler.AppendBin(5, 1.0);
+    Run(ID_DRAW_HISTOGRAM);
     Import(text);
-    EXPECT_TRUE(doc.IsScalerMode());
+    EXPECT_TRUE(doc.IsScalerMode() && IsChecked(ID_DRAW_SCALER)) << "not the spectrum of another measurement";
     EXPECT_EQ(std::pair(doc.m_scaler.m_nScalerBins, frame.bar.m_nChannels), std::pair(0, 256));
 }
 
