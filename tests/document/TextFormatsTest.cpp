@@ -258,6 +258,8 @@ TEST_F(TextFormats, BadCalibrationAndROIFilesAreNamedAndChangeNothing)
         Read(ID_CALIBRATION_LOAD, "a.clb", text);
         EXPECT_THAT(prompts.TakeMessages(), ElementsAre("Not supported file type:a.clb !")) << text;
     }
+    Read(ID_CALIBRATION_LOAD, "a.clb", "<<CALIBRATION>>\nkeV\n661.66 0");
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre("Invalid calibration parameters!"));
     Read(ID_ROI_LOAD, "a.roi", "");
     RunOn(ID_ROI_LOAD, "b.roi");
     RunOn(ID_CALIBRATION_LOAD, "b.clb");
