@@ -108,6 +108,21 @@ TEST_F(TextFormats, ImportedSpectrumIsShownWithoutTheStatusOfTheRunBefore)
     }
 }
 
+TEST_F(TextFormats, RunAfterAnImportCountsNoEventsOfTheRunBefore)
+{
+    Start();
+    Send(stream.Events(0, 5).Events(kOutOfRangeBit).Pass(100));
+    Run(ID_MEASUREMENT_STOP);
+    ASSERT_EQ(frame.status.m_nOutOfRange, 1);
+
+    prompts.answers = {Answer::No};
+    Import(kHeader + "<<DATA>>\n7\n8\n<<END>>");
+    Start();
+    Send(stream.Events(0, 1).Pass(100));
+    Run(ID_MEASUREMENT_STOP);
+    EXPECT_EQ(std::pair(frame.status.m_nAcquisitions, frame.status.m_nOutOfRange), std::pair(1L, 0L));
+}
+
 TEST_F(TextFormats, CycleTableHasAColumnForEachCycleUnlessTheSumIsShown)
 {
     GiveCycles({1, 2, 3});

@@ -244,6 +244,8 @@ void CTextSpectrum::ApplyTo(CMeasurement& m) &&
 
     if (!mode)
         return;
+    // The events that the counts here had out of range belong to the run that made them, and a PHA run adds to them.
+    m.m_spectrum.ClearOutOfRange();
     m.m_params.m_nMultiMode = mode != AcquisitionMode::Pha;
     m.m_params.m_nScalerMode = mode == AcquisitionMode::Scaler;
     m.m_spectrum.SetChannels(channels);
