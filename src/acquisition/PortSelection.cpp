@@ -55,7 +55,7 @@ bool CPortSelection::Select(int port)
     m_profile.Exclusively([&] {
         if (IsFree(port)) {
             m_nSelectedPort = port;
-            WriteClaim(CurrentStamp());
+            WriteClaim(ClaimStamp());
         }
     });
     return m_nSelectedPort == port;
@@ -69,7 +69,7 @@ std::string CPortSelection::GetDevicePath() const
 void CPortSelection::WritePortStamp()
 {
     if (HasPort())
-        m_profile.Exclusively([this] { WriteClaim(CurrentStamp()); });
+        m_profile.Exclusively([this] { WriteClaim(ClaimStamp()); });
 }
 
 bool CPortSelection::IsFree(int port) const
@@ -86,6 +86,14 @@ bool CPortSelection::IsFree(int port) const
 int CPortSelection::CurrentStamp() const
 {
     return static_cast<int>(m_clock.WallTime() & kStampMask);
+}
+
+// A stamp of 0 would read as no claim at all. The last stamp before it stands in: counted with 65535 across the
+// wrap, it has the same age.
+int CPortSelection::ClaimStamp() const
+{
+    const int stamp = CurrentStamp();
+    return stamp == kUnclaimed ? kStampMask : stamp;
 }
 
 void CPortSelection::WriteClaim(int stamp)

@@ -37,6 +37,7 @@ public:
 private:
     bool IsFree(int port) const;
     int CurrentStamp() const;
+    int ClaimStamp() const;
     void WriteClaim(int stamp);
 
     CProfile& m_profile;

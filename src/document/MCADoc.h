@@ -115,7 +115,7 @@ private:
     void LoadCycleFile(std::string_view bytes);
     void AdoptChannelCount(CHardwareSetup setup);
     CHardwareSetup ReadHardwareSetup() const;
-    void ChooseDrawModeForLoaded();
+    void ChooseDrawModeForLoaded(bool withItsSpectrum);
     void ShowLoadedMeasurement();
     void DeleteTemporaryFiles();
     void OnOpenAndManipulation();
@@ -178,6 +178,7 @@ private:
     // MCADocClear.cpp
     void ResetAcquisitionData();
     void ClearMeasurement();
+    void RenewWithHardwareProfile();
     void OnClearSpectrum();
     void OnClearCurrentSpectrum();
     void OnHardwareSetup();

@@ -91,7 +91,7 @@ void CMCADoc::LoadDocumentArchive(std::string_view bytes)
     SendHint(HINT_ROIS_DELETED);
     Adopt(loaded);
     AdoptChannelCount(setup);
-    ChooseDrawModeForLoaded();
+    ChooseDrawModeForLoaded(true);
 }
 
 // The cycle joins those that are there, which is how a series is put together again after a crash.
@@ -121,9 +121,11 @@ void CMCADoc::AdoptChannelCount(CHardwareSetup setup)
     LoadHardwareSettings();
 }
 
-void CMCADoc::ChooseDrawModeForLoaded()
+// A scaler run without bins is shown by its spectrum, if it has brought one; a text file brings none.
+void CMCADoc::ChooseDrawModeForLoaded(bool withItsSpectrum)
 {
-    m_drawParams.m_nDrawMode = IsScalerMode() && m_scaler.m_nScalerBins > 0 ? DrawMode::Scaler : ReadDrawMode();
+    const bool scalerStyle = IsScalerMode() && (m_scaler.m_nScalerBins > 0 || !withItsSpectrum);
+    m_drawParams.m_nDrawMode = scalerStyle ? DrawMode::Scaler : ReadDrawMode();
     LeaveScalerStyleOutsideScalerMode();
 }
 

@@ -58,7 +58,7 @@ void CMCADoc::OnHardwareSetup()
 {
     if (const auto setup = Frame().RunHardwareSetupDialog(ReadHardwareSetup(), !m_bAcquiring)) {
         WriteHardwareProfile(m_services.profile, *setup);
-        OnNewDocument();
+        RenewWithHardwareProfile();
     }
 }
 
@@ -69,6 +69,14 @@ void CMCADoc::OnRestoreDefaultHardwareSetup()
             "Do you really want to clear the current spectrum and apply original hardware settings?", kClearCaption))
         return;
     ResetHardwareProfile(m_services.profile);
+    RenewWithHardwareProfile();
+}
+
+// A new hardware setup leaves the presets alone: what the user has typed into the control bar and not yet
+// confirmed is taken first, so that the bar is given it back.
+void CMCADoc::RenewWithHardwareProfile()
+{
+    TakeBarParams();
     OnNewDocument();
 }
 

@@ -72,7 +72,7 @@ void CMCADoc::OnImportTextFormat()
     DeleteTemporaryFiles();
     Detach(path->filename().string());
     AdoptChannelCount(ReadHardwareSetup());
-    ChooseDrawModeForLoaded();
+    ChooseDrawModeForLoaded(false);
     ShowLoadedMeasurement();
 }
 
@@ -87,8 +87,16 @@ void CMCADoc::OnSaveCalibration()
 void CMCADoc::OnLoadCalibration()
 {
     const auto parse = [this](std::string_view bytes) { return ReadCalibrationFile(bytes, m_spectrum.GetChannels()); };
-    if (const auto path = m_services.prompts.ChooseFile(CalibrationFile(Open)))
-        ApplyCalibration(ReadOrComplain(*path, parse, "Cannot open calibration file:", "Not supported file type:"));
+    const auto path = m_services.prompts.ChooseFile(CalibrationFile(Open));
+    if (!path)
+        return;
+    const CCalibrationInfo loaded =
+        ReadOrComplain(*path, parse, "Cannot open calibration file:", "Not supported file type:");
+    // Without a slope every channel would read the same energy.
+    if (loaded.m_dB == 0.0)
+        m_services.prompts.ShowMessage("Invalid calibration parameters!");
+    else
+        ApplyCalibration(loaded);
 }
 
 void CMCADoc::OnSaveROIs()

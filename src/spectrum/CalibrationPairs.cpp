@@ -43,7 +43,8 @@ bool CCalibrationPairs::Fit(CCalibrationInfo& target, const std::string& unit)
     }
     const double slope = sxy / sxx;
     const double offset = meanY - meanX * slope;
-    if (!std::isfinite(offset))
+    // Without a slope every channel would read the same energy.
+    if (slope == 0.0 || !std::isfinite(offset))
         return false;
 
     target.m_dA = offset;

@@ -82,6 +82,12 @@ void CSpectrum::Reset()
     ClearRun();
 }
 
+void CSpectrum::ClearOutOfRange()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_nOutOfRange = 0;
+}
+
 void CSpectrum::ClearRun()
 {
     m_run = {};

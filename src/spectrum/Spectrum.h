@@ -52,6 +52,8 @@ public:
     void OverwriteCounts(std::span<const int> counts);
     // Clears the bins and the run; channel count, ROIs and calibration stay.
     void Reset();
+    // For counts that come without the run that made them.
+    void ClearOutOfRange();
 
     void Serialize(CArchive& ar);
     // Takes what a file holds of a spectrum from one that was loaded aside, and leaves that one without ROIs.

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace mca {
 namespace {
 
@@ -34,20 +36,32 @@ CPortSelectionDlg::CPortSelectionDlg(CPortSelection& ports, QWidget* parent)
     FillPortList();
 }
 
+// A row stands for its port: across a refresh the selection stays with the port, and goes when the port goes.
 void CPortSelectionDlg::FillPortList()
 {
-    m_freePorts = m_ports.UpdateFreePorts();
-    const int rows = static_cast<int>(m_freePorts.size());
+    std::vector<int> selectedPorts;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+        selectedPorts.push_back(m_freePorts[index.row()]);
+    const int currentRow = m_list->currentRow();
+    const int currentPort = currentRow >= 0 ? m_freePorts[currentRow] : CPortSelection::kNoPort;
 
     // Qt would select the neighbour of a current row that goes.
-    if (m_list->currentRow() >= rows)
-        m_list->selectionModel()->clearCurrentIndex();
+    m_list->selectionModel()->clearCurrentIndex();
+    m_list->clearSelection();
+
+    m_freePorts = m_ports.UpdateFreePorts();
+    const int rows = static_cast<int>(m_freePorts.size());
     while (m_list->count() > rows)
         delete m_list->item(rows);
     while (m_list->count() < rows)
         m_list->addItem(QString());
-    for (int row = 0; row < rows; ++row)
-        m_list->item(row)->setText(QString("Port%1").arg(m_freePorts[row]));
+    for (int row = 0; row < rows; ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        item->setText(QString("Port%1").arg(m_freePorts[row]));
+        item->setSelected(std::ranges::find(selectedPorts, m_freePorts[row]) != selectedPorts.end());
+        if (m_freePorts[row] == currentPort)
+            m_list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    }
 }
 
 void CPortSelectionDlg::OnBnClickedSelect()

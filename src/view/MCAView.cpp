@@ -198,8 +198,13 @@ CBottomValues CMCAView::ReadCursorValues() const
     const int channel = m_cursor.m_nPos;
     const bool scalerStyle = doc.m_drawParams.m_nDrawMode == DrawMode::Scaler;
     const bool scalerRun = doc.m_params.Mode() == AcquisitionMode::Scaler;
+    // The readout names the value that the curve draws at the cursor, corrected or raw.
+    const auto binValue = [&] {
+        const int count = doc.m_scaler.m_scalerCounts[channel];
+        return doc.m_bShowLiveScaler ? doc.m_scaler.Corrected(count, channel) : count;
+    };
     return {.m_nChannel = channel,
-            .m_nCounts = scalerStyle ? doc.m_scaler.m_scalerCounts[channel] : doc.m_spectrum.GetCount(channel),
+            .m_nCounts = scalerStyle ? binValue() : doc.m_spectrum.GetCount(channel),
             .m_nSpectrum = scalerRun ? doc.m_scaler.m_nScalerBins - 1 : doc.m_nCurrentItem,
             .m_nSpectra = scalerRun ? doc.m_scaler.m_nScalerBins : doc.CountCycles()};
 }

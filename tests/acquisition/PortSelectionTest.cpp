@@ -65,6 +65,25 @@ TEST_F(PortSelection, ClaimIsWrittenRenewedAndReleased)
     EXPECT_EQ(profile.values["ConnectedMCAs/PortID1"], "0");
 }
 
+TEST_F(PortSelection, ClaimMadeOrRenewedWhenTheStampWrapsToZeroHolds)
+{
+    driver.ports = {0, 1};
+    SetStampTime(0);
+    CPortSelection other(profile, clock, driver);
+    ASSERT_TRUE(other.Select(1));
+    EXPECT_THAT(selection.UpdateFreePorts(), ElementsAre(0));
+
+    SetStampTime(65535);
+    other.WritePortStamp();
+    clock.Advance(1000);
+    other.WritePortStamp();
+    EXPECT_NE(profile.values["ConnectedMCAs/PortID1"], "0");
+    clock.Advance(30000);
+    EXPECT_THAT(selection.UpdateFreePorts(), ElementsAre(0)) << "thirty seconds after the renewal";
+    clock.Advance(1000);
+    EXPECT_THAT(selection.UpdateFreePorts(), ElementsAre(0, 1));
+}
+
 TEST_F(PortSelection, PortTakenSinceItWasListedIsRefusedAndItsClaimLeftAlone)
 {
     {

@@ -108,6 +108,18 @@ TEST_F(Commands, HardwareSetupClearsTheRunDataAndRescalesTheRest)
     EXPECT_EQ(CHardwareSetup::Of(doc.m_params), CHardwareSetup());
 }
 
+TEST_F(Commands, ANewHardwareSetupKeepsWhatIsTypedIntoTheBar)
+{
+    frame.hardwareSetup = CHardwareSetup{.channels = 512};
+    for (const int command : {ID_HARDWARE_SETUP, ID_HARDWARE_RESTORE_DEFAULT}) {
+        std::tie(frame.bar.m_nMeasTime, frame.bar.m_nMeasTimeUnit) = std::tuple(command, TimeUnit::Milliseconds);
+        Run(command);
+        EXPECT_EQ(std::tuple(frame.bar.m_nMeasTime, frame.bar.m_nMeasTimeUnit),
+                  std::tuple(command, TimeUnit::Milliseconds));
+        EXPECT_EQ(doc.m_params.m_nMeasTime, command);
+    }
+}
+
 TEST_F(Commands, AnyNoLeavesTheMeasurementAsItWas)
 {
     GiveCycles({1, 2});

@@ -89,6 +89,40 @@ TEST_F(TextFormats, ExportIsExactAndComesBackOnImport)
     EXPECT_EQ(std::pair(frame.status.m_nLiveMsTotal, frame.status.m_nRealMsTotal), std::pair(9000L, 3000000000L));
 }
 
+TEST_F(TextFormats, ImportedSpectrumIsShownWithoutTheStatusOfTheRunBefore)
+{
+    CMeasInfo& run = doc.m_measInfo;
+    std::tie(run.m_nAcquisitions, run.m_nInputRate, run.m_nOutOfRange, run.m_dDeadTimeRatio) =
+        std::tuple(500, 40, 7, 0.995);
+    std::tie(run.m_nRealTicks, run.m_nTotalPresetMs, run.m_bCountPreset) = std::tuple(3000, 10000, true);
+    Import(kHeader + "<<DATA>>\n7\n8\n<<END>>");
+
+    for (const CMeasInfo* shown : {&doc.m_measInfo, &frame.status}) {
+        EXPECT_EQ(
+            std::tuple(shown->m_nAcquisitions, shown->m_nInputRate, shown->m_nOutOfRange, shown->m_dDeadTimeRatio),
+            std::tuple(0, 0, 0, 0.0));
+        EXPECT_EQ(std::tuple(shown->m_nRealTicks, shown->m_nTotalPresetMs, shown->m_bCountPreset),
+                  std::tuple(0, 0, false));
+        EXPECT_EQ(std::tuple(shown->m_nTimeMode, shown->m_nLiveMsTotal, shown->m_nRealMsTotal),
+                  std::tuple(TimeMode::Live, 1500, 4000000000));
+    }
+}
+
+TEST_F(TextFormats, RunAfterAnImportCountsNoEventsOfTheRunBefore)
+{
+    Start();
+    Send(stream.Events(0, 5).Events(kOutOfRangeBit).Pass(100));
+    Run(ID_MEASUREMENT_STOP);
+    ASSERT_EQ(frame.status.m_nOutOfRange, 1);
+
+    prompts.answers = {Answer::No};
+    Import(kHeader + "<<DATA>>\n7\n8\n<<END>>");
+    Start();
+    Send(stream.Events(0, 1).Pass(100));
+    Run(ID_MEASUREMENT_STOP);
+    EXPECT_EQ(std::pair(frame.status.m_nAcquisitions, frame.status.m_nOutOfRange), std::pair(1L, 0L));
+}
+
 TEST_F(TextFormats, CycleTableHasAColumnForEachCycleUnlessTheSumIsShown)
 {
     GiveCycles({1, 2, 3});
@@ -139,6 +173,21 @@ TEST_F(TextFormats, ScalerTableSetsModeStyleAndChannelCount)
     EXPECT_EQ(doc.m_scaler.m_scalerCounts[1], 0) << "a missing field";
 }
 
+TEST_F(TextFormats, ScalerRunStoppedWithinItsFirstDwellComesBack)
+{
+    Choose(Scaler);
+    doc.m_scaler = {};
+    const std::string text = Written(ID_FILE_EXPORT_TEXT);
+    EXPECT_THAT(text, HasSubstr("<<DATA>>\r\nTotal\tQ factor\r\n<<END>>"));
+
+    Choose(Pha);
+    doc.m_scaler.AppendBin(5, 1.0);
+    Run(ID_DRAW_HISTOGRAM);
+    Import(text);
+    EXPECT_TRUE(doc.IsScalerMode() && IsChecked(ID_DRAW_SCALER)) << "not the spectrum of another measurement";
+    EXPECT_EQ(std::pair(doc.m_scaler.m_nScalerBins, frame.bar.m_nChannels), std::pair(0, 256));
+}
+
 TEST_F(TextFormats, ImportPassesOverLinesThatNameNoROI)
 {
     doc.m_spectrum.SetCounts(std::array{5});
@@ -178,7 +227,7 @@ TEST_F(TextFormats, RefusedImportChangesNothing)
         kHeader + "<<ROI>>\n1 2\n",
         kHeader + "<<DATA>>\n1\n2\n",
         kHeader + "<<DATA>>\n<<END>>",
-        kHeader + "<<DATA>>\nTotal\n<<END>>",
+        kHeader + "<<DATA>>\nChannel\tCount\n<<END>>",
         kHeader + "<<DATA>>\n" + Repeat("1\n", 8193) + "<<END>>",
         kHeader + "<<DATA>>\nChannel\tCount\n8192\t1\n<<END>>",
         kHeader + "<<DATA>>\nChannel\tCount\n-1\t1\n<<END>>",
@@ -224,6 +273,8 @@ TEST_F(TextFormats, BadCalibrationAndROIFilesAreNamedAndChangeNothing)
         Read(ID_CALIBRATION_LOAD, "a.clb", text);
         EXPECT_THAT(prompts.TakeMessages(), ElementsAre("Not supported file type:a.clb !")) << text;
     }
+    Read(ID_CALIBRATION_LOAD, "a.clb", "<<CALIBRATION>>\nkeV\n661.66 0");
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre("Invalid calibration parameters!"));
     Read(ID_ROI_LOAD, "a.roi", "");
     RunOn(ID_ROI_LOAD, "b.roi");
     RunOn(ID_CALIBRATION_LOAD, "b.clb");

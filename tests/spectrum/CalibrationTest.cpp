@@ -27,9 +27,9 @@ TEST(Calibration, FitIsTheLeastSquaresLine)
     }
 }
 
-TEST(Calibration, PointsThatDoNotSpreadLeaveTheTargetInvalidWithItsValues)
+TEST(Calibration, PointsThatGiveNoSlopeLeaveTheTargetInvalidWithItsValues)
 {
-    CCalibrationPairs cases[] = {{}, {{0, 662}}, {{0.1, 1}, {0.1, 2}, {0.1, 4}}};
+    CCalibrationPairs cases[] = {{}, {{0, 662}}, {{0.1, 1}, {0.1, 2}, {0.1, 4}}, {{100, 661.66}, {200, 661.66}}};
     for (CCalibrationPairs& pairs : cases) {
         CCalibrationInfo target{1, 2, "eV", true};
         EXPECT_FALSE(pairs.Fit(target, "keV"));

@@ -82,6 +82,10 @@ TEST_F(Calibrate, APointWithoutAPeakOrWithoutSpreadFailsAloud)
 
     second.SetRange(90, 110);
     EXPECT_EQ(FailToFit(), kInvalid);
+
+    AddPeak(200).SetCalibrationPoint(50, "keV");
+    second.Delete();
+    EXPECT_EQ(FailToFit(), kInvalid) << "two points of one energy";
 }
 
 TEST_F(Calibrate, ALongUnitFromAFileIsRefusedUntilItIsShortened)

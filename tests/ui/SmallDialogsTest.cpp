@@ -82,6 +82,25 @@ TEST_F(SelectDevice, APortThatHasGoneIsNotReplacedByItsNeighbour)
     EXPECT_FALSE(ports.HasPort());
 }
 
+TEST_F(SelectDevice, SelectionFollowsItsPortAndGoesWithIt)
+{
+    list.setCurrentRow(1);
+    profile.values["ConnectedMCAs/PortID1"] = "0";
+    dialog.FillPortList();
+    ASSERT_EQ(list.count(), 3);
+    ASSERT_THAT(list.selectedItems(), ElementsAre(list.item(2)));
+    EXPECT_EQ(list.currentRow(), 2);
+
+    list.setCurrentRow(0);
+    CPortSelection third(profile, clock, driver);
+    third.Select(0);
+    dialog.FillPortList();
+    EXPECT_EQ(list.item(0)->text(), "Port1");
+    EXPECT_THAT(list.selectedItems(), IsEmpty());
+    user.Click(IDOK);
+    EXPECT_FALSE(ports.HasPort());
+}
+
 TEST_F(SelectDevice, StaysOpenWhenAnotherInstanceWasFaster)
 {
     list.setCurrentRow(0);

@@ -47,6 +47,10 @@ TEST_F(View, TheTickReadsOutTheCursorInSpectraAndInScalerBins)
     EXPECT_EQ(panel.Readout(), std::tuple(0, 40, 1, 2));
     Tick();
     EXPECT_EQ(shown.m_nRange, 100);
+
+    Run(ID_DRAW_CORRECTED_SCALER);
+    Tick();
+    EXPECT_EQ(panel.Readout(), std::tuple(0, 80, 1, 2)) << "the value that the corrected curve draws";
 }
 
 TEST_F(View, TheTickNeitherEntersItselfNorDisturbsAPreview)

@@ -145,7 +145,9 @@ private:
         for (; !Contains(m_line, kEndMarker) && lines.size() <= kMaxChannels; NextLine())
             lines.push_back(m_line);
         m_result.channels = static_cast<int>(lines.size());
-        if (!IsChannelCount(m_result.channels))
+        // A scaler run stopped within its first dwell has no bins, and its table no rows.
+        const bool emptyScalerTable = lines.empty() && Contains(first, kTotalTitle);
+        if (!IsChannelCount(m_result.channels) && !emptyScalerTable)
             Refuse();
 
         if (!isTable)
@@ -224,6 +226,9 @@ void CTextSpectrum::ApplyTo(CMeasurement& m) &&
 {
     m.m_params.m_nTimeMode = timeMode;
     m.m_params.m_nMeasTime = presetTime;
+    // The file holds the two totals of its measurement; the status of the last run here belongs to another.
+    m.m_measInfo.Reset();
+    m.m_measInfo.m_nTimeMode = timeMode;
     m.m_measInfo.m_nLiveMsTotal = liveMs;
     m.m_measInfo.m_nRealMsTotal = realMs;
 
@@ -239,6 +244,8 @@ void CTextSpectrum::ApplyTo(CMeasurement& m) &&
 
     if (!mode)
         return;
+    // The events that the counts here had out of range belong to the run that made them, and a PHA run adds to them.
+    m.m_spectrum.ClearOutOfRange();
     m.m_params.m_nMultiMode = mode != AcquisitionMode::Pha;
     m.m_params.m_nScalerMode = mode == AcquisitionMode::Scaler;
     m.m_spectrum.SetChannels(channels);
