@@ -98,9 +98,12 @@ void CMCADoc::LoadDocumentArchive(std::string_view bytes)
 void CMCADoc::LoadCycleFile(std::string_view bytes)
 {
     CCycleFile file = ReadCycleFile(bytes);
+    if (!m_items.empty() && file.channels != m_spectrum.GetChannels())
+        throw CFormatError(Format("The cycle has %d channels, and cannot join cycles of %d channels!", file.channels,
+                                  m_spectrum.GetChannels()));
 
-    m_spectrum.SetChannels(file.channels);
-    m_spectrum.OverwriteCounts(file.item.m_counts);
+    RescaleToChannels(file.channels);
+    m_spectrum.SetCounts(file.item.m_counts);
     m_nCurrentItem = CountCycles();
     m_items.push_back(std::move(file.item));
     OnCyclesChanged();
