@@ -153,7 +153,9 @@ void CMCADoc::LoadManipulationSpectrum(const CManipulation& manipulation)
 {
     CMeasurement stored;
     ReadDocumentArchive(ReadWholeFile(m_services.workingFolder / manipulation.file), stored);
-    m_spectrum.OverwriteCounts(manipulation.Combine(m_spectrum.GetCounts(), stored.m_spectrum.GetCounts()));
+    EditSpectrum([&] {
+        m_spectrum.OverwriteCounts(manipulation.Combine(m_spectrum.GetCounts(), stored.m_spectrum.GetCounts()));
+    });
     SendHint(HINT_VERTICAL_ZOOM_RESET);
     SendHint(HINT_ROI_VALUES);
 }
