@@ -54,7 +54,8 @@ void CMCADoc::OnOpenDocument(const Path& path)
 {
     const std::string bytes = ReadWholeFile(path);
     const bool isCycleFile = Contains(path.filename().string(), ".SPE") && !IsDocumentArchive(bytes);
-    const bool keepsUnsavedCycles = isCycleFile && IsModified() && !m_items.empty();
+    const bool joinsCycles = isCycleFile && !m_items.empty();
+    const bool keepsUnsavedCycles = joinsCycles && IsModified();
     if (isCycleFile)
         LoadCycleFile(bytes);
     else
@@ -62,8 +63,9 @@ void CMCADoc::OnOpenDocument(const Path& path)
 
     if (!keepsUnsavedCycles)
         DeleteTemporaryFiles();
-    // The next series overwrites the recovery file, so what came from there is still to be saved.
-    if (keepsUnsavedCycles || IsSameFile(path, m_recoveryFile)) {
+    // Cycles put together are a series that no file holds yet, and the next series overwrites the recovery file: so
+    // what came from there is still to be saved.
+    if (joinsCycles || IsSameFile(path, m_recoveryFile)) {
         Detach(path.filename().string());
         SetModifiedFlag();
     } else {

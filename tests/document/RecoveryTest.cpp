@@ -84,6 +84,15 @@ TEST_F(Recovery, CycleOfAnotherChannelCountRescalesTheRestOrIsRefusedBySavedCycl
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(Recovery, CyclesPutTogetherAreSavedNowhereYet)
+{
+    GiveCycles({1, 2});
+    RunOn(ID_FILE_SAVE_AS, "series.mcd");
+    Read(ID_FILE_OPEN, "a.SPE", BytesOf(WriteCycleFile({.m_counts = {9}}, 256)));
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 9));
+    EXPECT_EQ(std::tuple(doc.GetPathName(), doc.GetTitle(), doc.IsModified()), std::tuple(Path(), "a.SPE", true));
+}
+
 TEST_F(Recovery, ProgramKilledInARunLeavesEveryCycleUpToItsLastUpdate)
 {
     ExpectKilled(SIGKILL, [&] {
