@@ -63,11 +63,12 @@ void CMCADoc::OnOpenDocument(const Path& path)
 
     if (!keepsUnsavedCycles)
         DeleteTemporaryFiles();
-    // Cycles put together are a series that no file holds yet, and the next series overwrites the recovery file: so
-    // what came from there is still to be saved.
-    if (joinsCycles || IsSameFile(path, m_recoveryFile)) {
+    // A cycle file is no place to save a measurement in. Cycles put together are a series that no file holds yet, and
+    // the next series overwrites the recovery file: so what came from there is still to be saved.
+    const bool isRecovery = IsSameFile(path, m_recoveryFile);
+    if (isCycleFile || isRecovery) {
         Detach(path.filename().string());
-        SetModifiedFlag();
+        SetModifiedFlag(joinsCycles || isRecovery);
     } else {
         AttachTo(path);
     }

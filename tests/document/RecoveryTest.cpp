@@ -84,13 +84,17 @@ TEST_F(Recovery, CycleOfAnotherChannelCountRescalesTheRestOrIsRefusedBySavedCycl
     EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(Recovery, CyclesPutTogetherAreSavedNowhereYet)
+TEST_F(Recovery, CycleFileIsNoPlaceToSaveInAndCyclesPutTogetherAreStillToBeSaved)
 {
-    GiveCycles({1, 2});
+    const std::string cycle = BytesOf(WriteCycleFile({.m_counts = {9}}, 256));
+    Read(ID_FILE_OPEN, "a.SPE", cycle);
+    EXPECT_EQ(std::tuple(doc.GetPathName(), doc.GetTitle(), doc.IsModified()), std::tuple(Path(), "a.SPE", false));
+
     RunOn(ID_FILE_SAVE_AS, "series.mcd");
-    Read(ID_FILE_OPEN, "a.SPE", BytesOf(WriteCycleFile({.m_counts = {9}}, 256)));
-    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 9));
-    EXPECT_EQ(std::tuple(doc.GetPathName(), doc.GetTitle(), doc.IsModified()), std::tuple(Path(), "a.SPE", true));
+    Read(ID_FILE_OPEN, "b.SPE", cycle);
+    EXPECT_THAT(CycleCounts(), ElementsAre(9, 9));
+    EXPECT_EQ(std::tuple(doc.GetPathName(), doc.GetTitle(), doc.IsModified()), std::tuple(Path(), "b.SPE", true));
+    EXPECT_EQ(ReadWholeFile(folder / "a.SPE"), cycle);
 }
 
 TEST_F(Recovery, ProgramKilledInARunLeavesEveryCycleUpToItsLastUpdate)
