@@ -80,6 +80,14 @@ void CMCADoc::RescaleToChannels(int channels)
     Frame().RescaleCursor(ratio);
 }
 
+void CMCADoc::EditSpectrum(const std::function<void()>& edit)
+{
+    const std::string before = StoredBytes(m_spectrum);
+    edit();
+    if (StoredBytes(m_spectrum) != before)
+        SetModifiedFlag();
+}
+
 void CMCADoc::OnTitleChanged()
 {
     Frame().UpdateTitle();

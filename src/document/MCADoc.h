@@ -88,6 +88,9 @@ private:
     void SendHint(int hint, const CHintObject& object = {}) { UpdateAllViews(nullptr, hint, object); }
     void LoadHardwareSettings();
     void RescaleToChannels(int channels);
+    // Marks the document modified when the edit has changed what a file would hold of the spectrum: its counts, its
+    // ROIs or its calibration.
+    void EditSpectrum(const std::function<void()>& edit);
 
     // MCADocCommands.cpp
     void BindCommands();

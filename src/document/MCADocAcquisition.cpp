@@ -8,6 +8,8 @@ namespace {
 // How long after STOP the analyser's last data may still arrive.
 constexpr std::int64_t kLastDataMs = 1100;
 
+constexpr const char* kUsbErrorText = "USB communication error!";
+
 } // namespace
 
 void CMCADoc::OnMeasurementStart()
@@ -45,6 +47,12 @@ bool CMCADoc::ConfirmClearingSeries()
 
 void CMCADoc::StartAcquisition()
 {
+    // A run that the analyser refuses has not begun, and leaves the measurement as it was.
+    if (!SendSetupCommand() || !SendPresetCommand()) {
+        SendStopCommand();
+        m_services.prompts.ShowMessage(kUsbErrorText);
+        return;
+    }
     if (GetTitle() == kUntitled) {
         m_strMeasName = FormatTimeStamp(m_services.clock.WallTime());
         SetPathName(m_strSaveDir / m_strMeasName);
@@ -65,10 +73,6 @@ void CMCADoc::StartAcquisition()
     m_spectrum.SetPresets(m_params);
     m_measInfo.InitForAcquisition(m_params, m_params.TotalPresetMs());
     m_bAcquiring = true;
-    if (!SendSetupCommand() || !SendPresetCommand()) {
-        StopAcquisition();
-        return;
-    }
     m_reader.Start();
     m_hProcessThread = std::jthread([this](const std::stop_token& stop) { ProcessEvents(stop); });
 }
@@ -119,8 +123,8 @@ void CMCADoc::StopAcquisition()
     SendHint(HINT_MEAS_INFO, &m_measInfo);
     Frame().ShowMeasInfo(m_measInfo);
     Frame().EnableBar(true);
-    if (m_nDeviceError != DeviceError::None || m_reader.HasFailed())
-        m_services.prompts.ShowMessageLater("USB communication error!");
+    if (m_reader.HasFailed())
+        m_services.prompts.ShowMessageLater(kUsbErrorText);
 }
 
 // The reader ends first, so that the processing thread finds all there is before it ends.

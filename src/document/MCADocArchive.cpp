@@ -54,7 +54,8 @@ void CMCADoc::OnOpenDocument(const Path& path)
 {
     const std::string bytes = ReadWholeFile(path);
     const bool isCycleFile = Contains(path.filename().string(), ".SPE") && !IsDocumentArchive(bytes);
-    const bool keepsUnsavedCycles = isCycleFile && IsModified() && !m_items.empty();
+    const bool joinsCycles = isCycleFile && !m_items.empty();
+    const bool keepsUnsavedCycles = joinsCycles && IsModified();
     if (isCycleFile)
         LoadCycleFile(bytes);
     else
@@ -62,10 +63,12 @@ void CMCADoc::OnOpenDocument(const Path& path)
 
     if (!keepsUnsavedCycles)
         DeleteTemporaryFiles();
-    // The next series overwrites the recovery file, so what came from there is still to be saved.
-    if (keepsUnsavedCycles || IsSameFile(path, m_recoveryFile)) {
+    // A cycle file is no place to save a measurement in. Cycles put together are a series that no file holds yet, and
+    // the next series overwrites the recovery file: so what came from there is still to be saved.
+    const bool isRecovery = IsSameFile(path, m_recoveryFile);
+    if (isCycleFile || isRecovery) {
         Detach(path.filename().string());
-        SetModifiedFlag();
+        SetModifiedFlag(joinsCycles || isRecovery);
     } else {
         AttachTo(path);
     }
@@ -98,9 +101,12 @@ void CMCADoc::LoadDocumentArchive(std::string_view bytes)
 void CMCADoc::LoadCycleFile(std::string_view bytes)
 {
     CCycleFile file = ReadCycleFile(bytes);
+    if (!m_items.empty() && file.channels != m_spectrum.GetChannels())
+        throw CFormatError(Format("The cycle has %d channels, and cannot join cycles of %d channels!", file.channels,
+                                  m_spectrum.GetChannels()));
 
-    m_spectrum.SetChannels(file.channels);
-    m_spectrum.OverwriteCounts(file.item.m_counts);
+    RescaleToChannels(file.channels);
+    m_spectrum.SetCounts(file.item.m_counts);
     m_nCurrentItem = CountCycles();
     m_items.push_back(std::move(file.item));
     OnCyclesChanged();
@@ -152,7 +158,9 @@ void CMCADoc::LoadManipulationSpectrum(const CManipulation& manipulation)
 {
     CMeasurement stored;
     ReadDocumentArchive(ReadWholeFile(m_services.workingFolder / manipulation.file), stored);
-    m_spectrum.OverwriteCounts(manipulation.Combine(m_spectrum.GetCounts(), stored.m_spectrum.GetCounts()));
+    EditSpectrum([&] {
+        m_spectrum.OverwriteCounts(manipulation.Combine(m_spectrum.GetCounts(), stored.m_spectrum.GetCounts()));
+    });
     SendHint(HINT_VERTICAL_ZOOM_RESET);
     SendHint(HINT_ROI_VALUES);
 }

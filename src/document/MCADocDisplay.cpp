@@ -76,9 +76,11 @@ void CMCADoc::SetLogScale(bool on)
 
 void CMCADoc::OnCalibrate()
 {
-    const auto calibration = Frame().RunCalibrateDialog(m_spectrum);
-    if (calibration && calibration->m_bValid)
-        ApplyCalibration(*calibration);
+    EditSpectrum([this] {
+        const auto calibration = Frame().RunCalibrateDialog(m_spectrum);
+        if (calibration && calibration->m_bValid)
+            ApplyCalibration(*calibration);
+    });
     // The dialog edits the ROIs themselves, however it ends.
     SendHint(HINT_ROI_VALUES);
 }
@@ -86,7 +88,7 @@ void CMCADoc::OnCalibrate()
 // A valid calibration is shown at once.
 void CMCADoc::ApplyCalibration(const CCalibrationInfo& calibration)
 {
-    m_spectrum.m_calibration = calibration;
+    EditSpectrum([&] { m_spectrum.m_calibration = calibration; });
     m_spectrum.m_calibration.m_bShow = calibration.m_bValid;
     SendHint(HINT_CALIBRATION);
 }
@@ -105,7 +107,7 @@ void CMCADoc::OnDeleteCalibration()
 void CMCADoc::OnDeleteAllROIs()
 {
     SendHint(HINT_ROIS_DELETED);
-    m_spectrum.DeleteAllROIs();
+    EditSpectrum([this] { m_spectrum.DeleteAllROIs(); });
 }
 
 } // namespace mca

@@ -111,8 +111,11 @@ void CMCADoc::OnLoadROIs()
     if (!path)
         return;
     const auto parse = [this](std::string_view bytes) { return ReadROIFile(bytes, m_spectrum.GetChannels()); };
-    for (const auto& [a, b] : ReadOrComplain(*path, parse, "Cannot open ROI file:", "Not supported ROI file:"))
-        m_spectrum.AddROI(a, b);
+    const auto ranges = ReadOrComplain(*path, parse, "Cannot open ROI file:", "Not supported ROI file:");
+    EditSpectrum([&] {
+        for (const auto& [first, last] : ranges)
+            m_spectrum.AddROI(first, last);
+    });
     SendHint(HINT_ROIS_REPLACED);
 }
 

@@ -64,4 +64,14 @@ private:
     ByteSink m_output;
 };
 
+// What the record stores, byte for byte: two records that give the same bytes are the same in any file.
+template <typename Record>
+std::string StoredBytes(Record& record)
+{
+    std::string bytes;
+    CArchive ar = CArchive::ForStoring([&bytes](std::string_view more) { bytes += more; });
+    record.Serialize(ar);
+    return bytes;
+}
+
 } // namespace mca

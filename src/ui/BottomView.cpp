@@ -41,6 +41,7 @@ CBottomView::CBottomView(CMCADoc& doc, QWidget* parent)
     setFixedHeight(kHeight);
     LimitFontSize(*this, kPanelFontSize);
     m_ROIList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_ROIList->m_onROIEdited = [this] { m_doc.SetModifiedFlag(); };
 
     auto* left = new QHBoxLayout;
     left->addWidget(CreateCursorGroup());

@@ -88,6 +88,7 @@ void CROIListCtrl::DeleteSelected()
         m_rois[*row]->Delete();
         RemoveRow(*row);
         m_rois.erase(m_rois.begin() + *row);
+        m_onROIEdited();
     }
 }
 
@@ -95,8 +96,12 @@ void CROIListCtrl::OnDblClk()
 {
     if (const std::optional<int> row = SelectedRow()) {
         CROI& roi = *m_rois[*row];
-        if (EditROIProperties(roi, roi.GetSpectrum().m_calibration.m_strUnit, m_prompts, this))
-            RefreshAll();
+        const std::string before = StoredBytes(roi);
+        if (!EditROIProperties(roi, roi.GetSpectrum().m_calibration.m_strUnit, m_prompts, this))
+            return;
+        RefreshAll();
+        if (StoredBytes(roi) != before)
+            m_onROIEdited();
     }
 }
 

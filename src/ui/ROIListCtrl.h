@@ -6,6 +6,7 @@
 #include "ui/ListCtrl.h"
 #include "ui/ROIImages.h"
 
+#include <functional>
 #include <vector>
 
 namespace mca {
@@ -18,6 +19,8 @@ public:
 
     // While it is set, the ROIs keep their selected flags whichever row is highlighted.
     bool m_bSelectionLocked = false;
+    // Called when the user has deleted a ROI here, or changed one in its properties.
+    std::function<void()> m_onROIEdited = [] {};
 
     void AddROI(CROI& roi);
     // Touches none of the ROIs that were listed before. The row of a selected ROI is highlighted.

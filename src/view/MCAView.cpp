@@ -247,6 +247,7 @@ void CMCAView::OnAddROI()
 {
     FollowDocument();
     CROI& roi = GetDocument().m_spectrum.AddROI(m_cursor.m_nPos, m_cursor.m_nPos2);
+    GetDocument().SetModifiedFlag();
     GetDocument().UpdateAllViews(this, HINT_ROI_ADDED, &roi);
 }
 

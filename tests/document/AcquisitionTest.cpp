@@ -182,14 +182,20 @@ TEST_F(Acquisition, StartIsAbandonedOnAnyRefusal)
     EXPECT_EQ(driver.Commands().back(), PresetBlock(0x7FFFFFFF, TimeMode::Real));
 }
 
-TEST_F(Acquisition, FailedSetupOrPresetEndsTheRunWithOneMessage)
+TEST_F(Acquisition, RefusedSetupOrPresetIsARunThatNeverBeganAndChangesNothing)
 {
+    GiveCycles({1, 2});
+    doc.SetModifiedFlag();
+    const auto before = Snapshot();
+    const std::int64_t ticks = clock.Ticks();
     for (const CommandCode code : {CommandCode::Setup, CommandCode::PresetRealTime}) {
         driver.failCommand = static_cast<int>(code);
+        prompts.answers = {Answer::Yes};
         Run(ID_MEASUREMENT_START);
-        doc.UpdateAcquisition();
-        EXPECT_TRUE(!doc.IsAcquiring() && frame.barEnabled);
+        EXPECT_TRUE(!doc.IsAcquiring() && frame.barEnabled && !frame.selectionLocked);
         EXPECT_THAT(prompts.TakeMessages(), ElementsAre(kUsbError));
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(std::pair(prompts.beeps, clock.Ticks()), std::pair(0, ticks)) << "no stop sequence";
     }
 }
 

@@ -229,7 +229,9 @@ TEST_F(DocumentArchive, AddingTakesOnlyTheCountsAndOnlyFromAWholeFile)
 
     Read(ID_FILE_OPEN_AND_MANIPULATION, "a.mcd", bytes);
     EXPECT_EQ(Displayed(), 99);
+    EXPECT_TRUE(doc.IsModified()) << "the sum is saved nowhere";
     doc.m_spectrum.Reset();
+    doc.SetModifiedFlag(false);
     EXPECT_EQ(Snapshot(), before);
 }
 

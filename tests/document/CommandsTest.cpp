@@ -86,6 +86,28 @@ TEST_F(Commands, OnlyAValidCalibrationIsTakenAndItIsShownAtOnce)
     EXPECT_FALSE(IsEnabled(ID_CALIBRATION_SHOW));
 }
 
+TEST_F(Commands, WhatChangesTheStoredROIsOrCalibrationMarksTheDocumentModified)
+{
+    const CCalibrationInfo calibration{1, 2, "keV", true};
+    const std::pair<std::function<void()>, bool> edits[] = {
+        {[&] { Read(ID_ROI_LOAD, "a.roi", "<<ROI>>\n1 2"); }, true},
+        {[&] { frame.calibration = calibration, Run(ID_CALIBRATION_CALIBRATE); }, true},
+        {[&] { Run(ID_CALIBRATION_CALIBRATE); }, false},
+        {[&] { frame.calibration = std::nullopt, Run(ID_CALIBRATION_CALIBRATE); }, false},
+        {[&] { Run(ID_CALIBRATION_SHOW); }, false},
+        {[&] { Run(ID_CALIBRATION_DELETE); }, true},
+        {[&] { Run(ID_CALIBRATION_DELETE); }, false},
+        {[&] { Read(ID_CALIBRATION_LOAD, "a.clb", "<<CALIBRATION>>\nkeV\n1 0.5"); }, true},
+        {[&] { Run(ID_ROI_DELETE_ALL); }, true},
+        {[&] { Run(ID_ROI_DELETE_ALL); }, false},
+    };
+    for (const auto& edit : edits) {
+        doc.SetModifiedFlag(false);
+        edit.first();
+        EXPECT_EQ(doc.IsModified(), edit.second) << "edit " << &edit - edits;
+    }
+}
+
 TEST_F(Commands, HardwareSetupClearsTheRunDataAndRescalesTheRest)
 {
     GiveCycles({1});

@@ -52,14 +52,49 @@ TEST_F(Recovery, CycleFileHasItsLayoutAndJoinsTheStoredCyclesWhenOpened)
 
     Run(ID_DRAW_SUM);
     prompts.answers = {Answer::No};
-    Read(ID_FILE_OPEN, "a.SPE", BytesOf(WriteCycleFile({.m_counts = {9}}, 1024)));
+    Read(ID_FILE_OPEN, "a.SPE", BytesOf(WriteCycleFile({.m_counts = {9}}, 256)));
 
     EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 9));
     EXPECT_TRUE(doc.IsModified()) << "the first two are still unsaved";
     EXPECT_THAT(TemporaryFiles(), SizeIs(3));
     EXPECT_EQ(std::tuple(Displayed(), doc.m_nCurrentItem, doc.m_bSumView), std::tuple(9, 2, false));
+}
+
+TEST_F(Recovery, CycleOfAnotherChannelCountRescalesTheRestOrIsRefusedBySavedCycles)
+{
+    doc.m_spectrum.SetCounts(std::vector<int>(256, 5000));
+    doc.m_spectrum.AddROI(100, 200);
+    doc.m_spectrum.m_calibration = {0, 1, "keV", true, true};
+    const double energyOfPulse = doc.m_spectrum.m_calibration.m_dB * 250;
+
+    Read(ID_FILE_OPEN, "a.SPE", BytesOf(WriteCycleFile({.m_counts = {0, 0, 7}}, 1024)));
     EXPECT_EQ(std::tuple(doc.m_spectrum.GetChannels(), frame.bar.m_nChannels, doc.m_params.m_nThreshold),
               std::tuple(1024, 1024, 32));
+    const CROI& roi = *doc.m_spectrum.LiveROIs().at(0);
+    EXPECT_EQ(std::pair(roi.GetStart(), roi.GetEnd()), std::pair(400, 800));
+    EXPECT_EQ(doc.m_spectrum.m_calibration.m_dB * 1000, energyOfPulse) << "a pulse keeps its energy";
+    EXPECT_EQ(doc.m_spectrum.GetMaxCount(), 7) << "nothing of the larger spectrum is left";
+
+    doc.SetModifiedFlag();
+    const auto before = Snapshot();
+    prompts.answers = {Answer::No};
+    Read(ID_FILE_OPEN, "b.SPE", BytesOf(WriteCycleFile({.m_counts = {9}}, 256)));
+    EXPECT_THAT(prompts.TakeMessages(),
+                ElementsAre("The cycle has 256 channels, and cannot join cycles of 1024 channels!"));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Recovery, CycleFileIsNoPlaceToSaveInAndCyclesPutTogetherAreStillToBeSaved)
+{
+    const std::string cycle = BytesOf(WriteCycleFile({.m_counts = {9}}, 256));
+    Read(ID_FILE_OPEN, "a.SPE", cycle);
+    EXPECT_EQ(std::tuple(doc.GetPathName(), doc.GetTitle(), doc.IsModified()), std::tuple(Path(), "a.SPE", false));
+
+    RunOn(ID_FILE_SAVE_AS, "series.mcd");
+    Read(ID_FILE_OPEN, "b.SPE", cycle);
+    EXPECT_THAT(CycleCounts(), ElementsAre(9, 9));
+    EXPECT_EQ(std::tuple(doc.GetPathName(), doc.GetTitle(), doc.IsModified()), std::tuple(Path(), "b.SPE", true));
+    EXPECT_EQ(ReadWholeFile(folder / "a.SPE"), cycle);
 }
 
 TEST_F(Recovery, ProgramKilledInARunLeavesEveryCycleUpToItsLastUpdate)

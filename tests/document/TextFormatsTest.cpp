@@ -215,6 +215,24 @@ TEST_F(TextFormats, ImportOffersToSaveAndLeavesNoPathToOverwrite)
     EXPECT_EQ(std::tuple(doc.GetPathName(), doc.GetTitle()), std::tuple(Path(), "a.mca"));
 }
 
+TEST_F(TextFormats, SpectrumImportedOverASeriesIsAddedToByTheNextRun)
+{
+    const std::function<void()> series[] = {[&] { GiveCycles({1, 2}); }, [&] { GiveScalerRun(); }};
+    for (const auto& give : series) {
+        give();
+        doc.SetModifiedFlag();
+        prompts.answers = {Answer::No};
+        Import(kHeader + "<<DATA>>\n7\n8\n9\n<<END>>");
+        EXPECT_EQ(std::pair(doc.CountCycles(), doc.m_scaler.Maximum(false)), std::pair(0, 0))
+            << "the series is no part of the imported spectrum";
+
+        Start();
+        Send(stream.Events(0, 5).Pass(100));
+        Run(ID_MEASUREMENT_STOP);
+        EXPECT_THAT(doc.m_spectrum.GetCounts(0, 2), ElementsAre(12, 8, 9));
+    }
+}
+
 TEST_F(TextFormats, RefusedImportChangesNothing)
 {
     GivePeak();

@@ -152,9 +152,9 @@ TEST_F(BottomPanel, DeletingTakesOneROIAndSelectsNoOther)
 {
     user.ClickRow(IDC_ROI_LIST, 1);
     QTest::simulateEvent(&list, true, Qt::Key_Delete, {}, {}, /*repeat=*/true);
-    EXPECT_FALSE(rois[1]->IsDeleted());
+    EXPECT_FALSE(rois[1]->IsDeleted() || doc.IsModified());
     QTest::keyClick(&list, Qt::Key_Delete);
-    EXPECT_TRUE(rois[1]->IsDeleted());
+    EXPECT_TRUE(rois[1]->IsDeleted() && doc.IsModified());
 
     user.Click(IDC_DELETE_ROI);
     user.Click(IDC_ROI_PROPERTIES);
@@ -175,8 +175,15 @@ TEST_F(BottomPanel, TheSheetOpensByButtonAndDoubleClickAndItsChangesAreListed)
                  sheet.Click(IDOK);
              });
     EXPECT_THAT(user.Column(IDC_ROI_LIST, kIntegralColumn), ElementsAre("500", "400", "100"));
+    EXPECT_TRUE(doc.IsModified());
+
+    doc.SetModifiedFlag(false);
     InDialog([&] { user.Click(IDC_ROI_PROPERTIES); },
-             [](const CUser& sheet) { EXPECT_EQ(sheet.Text(IDC_PAGE_END), "250"); });
+             [](const CUser& sheet) {
+                 EXPECT_EQ(sheet.Text(IDC_PAGE_END), "250");
+                 sheet.Click(IDOK);
+             });
+    EXPECT_FALSE(doc.IsModified()) << "nothing was changed";
 }
 
 TEST_F(BottomPanel, ROIEditsAreListedThoughCalibrateIsCancelled)
@@ -193,6 +200,7 @@ TEST_F(BottomPanel, ROIEditsAreListedThoughCalibrateIsCancelled)
     user.Click(IDC_CALIBRATE);
     doc.SetFrame(frame);
     EXPECT_EQ(Names().front(), "Cs-137");
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(BottomPanel, ValuesFollowARunByThePanelsTimer)

@@ -168,6 +168,7 @@ TEST_F(View, BothMarksFollowTheChannelCountAndStayWithinIt)
     const CROI& roi = *doc.m_spectrum.LiveROIs().at(0);
     EXPECT_EQ(Marks(roi.GetStart(), roi.GetEnd()), Marks(25, 39));
     EXPECT_THAT(view.hints, testing::Contains(HINT_ROI_ADDED));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(View, APrintJobFindsGeometryAndReadoutOfAViewThatWasNeverShown)

@@ -249,17 +249,22 @@ void CTextSpectrum::ApplyTo(CMeasurement& m) &&
     m.m_params.m_nMultiMode = mode != AcquisitionMode::Pha;
     m.m_params.m_nScalerMode = mode == AcquisitionMode::Scaler;
     m.m_spectrum.SetChannels(channels);
+    // The data replace those of the measurement that was there, which would otherwise be saved with them, and which
+    // would make the next PHA run clear the imported spectrum.
     switch (*mode) {
     case AcquisitionMode::Pha:
-        m.m_spectrum.OverwriteCounts(counts);
-        m.m_bSumView = false;
+        m.m_spectrum.SetCounts(counts);
+        m.RemoveCycles();
+        m.m_scaler.ClearValues();
         break;
     case AcquisitionMode::MultiCyclePha:
         m.m_items = std::move(cycles);
         m.OnCyclesChanged();
         m.SettleDisplayedCycle();
+        m.m_scaler.ClearValues();
         break;
     case AcquisitionMode::Scaler:
+        m.RemoveCycles();
         m.m_scaler = std::move(scaler);
         break;
     }
