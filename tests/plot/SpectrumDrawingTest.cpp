@@ -91,6 +91,7 @@ TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
     for (const int peak : {500, 501, 502, 503, 1022, 1023}) {
         SCOPED_TRACE(peak);
         std::vector<int> counts(1024, 10);
+        counts[peak - 1] = 5; // a dip just before, whose column may end there
         counts[peak] = 90;
         SetCounts(counts);
 
@@ -101,6 +102,10 @@ TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
         Draw(DrawMode::Histogram);
         EXPECT_EQ(std::ranges::min(Rects(Kind::Rect), {}, &CRect::top).top, 20);
         EXPECT_THAT(Rects(Kind::Rect), SizeIs(319)); // every column but the axis
+        for (const CRect& bar : Rects(Kind::Rect)) {
+            if (bar.top == 20)
+                EXPECT_EQ(bar.left, params.ChannelToColumn(peak));
+        }
         Draw(DrawMode::Dots);
         EXPECT_EQ(std::ranges::min(Rects(Kind::Ellipse), {}, &CRect::top).top, 18);
     }
