@@ -14,7 +14,7 @@ namespace mca {
 struct CListColumn
 {
     const char* title;
-    int width; // the least; a column grows for its title and its contents
+    int width; // as made; a column grows for its title and its contents
     HAlign alignment = HAlign::Left;
 };
 
