@@ -3,6 +3,7 @@
 #include "desktop/QtConversions.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <vector>
@@ -35,7 +36,7 @@ public:
         // The nib stops short of the end by its own size, but touches the start of even the shortest line.
         const std::int64_t steps = along == 0 ? 0 : std::max<std::int64_t>(1, along - (m_nSize - 1));
         for (int run = 0, first = 0; first < steps; ++run) {
-            const std::int64_t next = across == 0 ? steps : ((2 * run + 1) * along + 2 * across - 1) / (2 * across);
+            const std::int64_t next = across == 0 ? steps : RunEnd(run, along, across);
             const int end = static_cast<int>(std::min(next, steps));
             if (!m_bDotted)
                 Sweep(at(first, run), at(end - 1, run));
@@ -50,6 +51,14 @@ public:
     const std::vector<QRect>& Runs() const { return m_runs; }
 
 private:
+    // Where the run ends along the line, rounded half up. A noisy curve steps one column at a time, and a division by
+    // two is a shift.
+    static std::int64_t RunEnd(int run, std::int64_t along, int across)
+    {
+        const std::int64_t twice = (2 * run + 1) * along + 2 * across - 1;
+        return across == 1 ? twice / 2 : twice / (2 * across);
+    }
+
     // A noisy curve enters and leaves each column along it, so joining those two runs halves what is to be filled.
     void Sweep(CPoint a, CPoint b)
     {
@@ -58,9 +67,17 @@ private:
         if (!m_runs.empty() && TouchInOneColumn(m_runs.back(), run)) {
             m_runs.back().setTop(std::min(m_runs.back().top(), run.top()));
             m_runs.back().setBottom(std::max(m_runs.back().bottom(), run.bottom()));
+        } else if (!m_runs.empty() && ContinuesRow(m_runs.back(), run)) {
+            m_runs.back().setRight(run.right());
         } else {
             m_runs.push_back(run);
         }
+    }
+
+    // A flat stretch of a curve goes on in the next column at the same height.
+    static bool ContinuesRow(const QRect& a, const QRect& b)
+    {
+        return b.left() == a.right() + 1 && a.top() == b.top() && a.bottom() == b.bottom();
     }
 
     static bool TouchInOneColumn(const QRect& a, const QRect& b)
@@ -81,10 +98,15 @@ CPoint ToDevice(CPoint point, double scale)
 
 void FillRuns(QPainter& painter, double scale, std::span<const QRect> runs, ColorRef color)
 {
-    const QTransform logical = painter.worldTransform();
-    painter.scale(1 / scale, 1 / scale);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ToQColor(color));
+    // On the screen a device pixel is a logical one, and a dot is drawn thousands of times.
+    if (scale == 1.0) {
+        painter.drawRects(runs.data(), static_cast<int>(runs.size()));
+        return;
+    }
+    const QTransform logical = painter.worldTransform();
+    painter.scale(1 / scale, 1 / scale);
     painter.drawRects(runs.data(), static_cast<int>(runs.size()));
     painter.setWorldTransform(logical);
 }
@@ -107,7 +129,7 @@ void FillPixelEllipse(QPainter& painter, const CRect& bounds, ColorRef color)
     const auto [left, top] = ToDevice({bounds.left, bounds.top}, scale);
     const auto [width, height] = ToDevice({bounds.Width(), bounds.Height()}, scale);
 
-    std::vector<QRect> rows(std::max(0, height));
+    QVarLengthArray<QRect, 16> rows(std::max(0, height));
     for (int row = 0; row < height; ++row) {
         const double fromMiddle = (2.0 * row + 1) / height - 1;
         const int inset = qRound(width * (1 - std::sqrt(1 - fromMiddle * fromMiddle)) / 2);

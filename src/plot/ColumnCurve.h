@@ -13,19 +13,27 @@ template <typename CountAt>
 std::vector<CPoint> ColumnCurve(const CSpectrumDrawParams& params, int first, int last, CountAt countAt)
 {
     std::vector<CPoint> vertices;
-    int highest = kMinInt;
-    for (int index = first; index <= last; ++index) {
-        highest = std::max(highest, countAt(index));
-        const int x = params.ChannelToX(index);
-        if (vertices.empty() || x > vertices.back().x) {
-            vertices.push_back({x, params.CountToYAboveOffset(highest)});
-            highest = kMinInt;
-        }
-    }
+    int highest = kMinInt; // of the channels after the last vertex
+    // Where no visible column follows, the curve rises to the peak of the last one within that column itself.
+    const auto riseWithinLastColumn = [&] {
+        if (const int y = params.CountToYAboveOffset(highest); !vertices.empty() && y < vertices.back().y)
+            vertices.push_back({vertices.back().x, y});
+        highest = kMinInt;
+    };
 
-    // No column follows the last one, so the curve rises to a peak there within the column itself.
-    if (const int y = params.CountToYAboveOffset(highest); !vertices.empty() && y < vertices.back().y)
-        vertices.push_back({vertices.back().x, y});
+    for (int index = first; index <= last; ++index) {
+        const int count = countAt(index);
+        const int x = params.ChannelToColumn(index);
+        if (!vertices.empty() && x <= vertices.back().x) {
+            highest = std::max(highest, count);
+            continue;
+        }
+        if (x >= params.m_rcPlot.right)
+            riseWithinLastColumn();
+        vertices.push_back({x, params.CountToYAboveOffset(std::max(highest, count))});
+        highest = kMinInt;
+    }
+    riseWithinLastColumn();
     return vertices;
 }
 

@@ -25,22 +25,15 @@ ColorRef CROIColors::GetChannelColor(int channel) const
     return IsChannel(channel) ? m_channelColors[channel] : m_normal;
 }
 
+// From the colours of the channels, so that a dot takes the colour of its channel's bar.
 CColorRun CROIColors::GetNextColorBoundary(int previousLast) const
 {
     const int first = previousLast + 1;
-    auto next = std::ranges::upper_bound(m_entries, first, {}, &CEntry::start);
-    if (next == m_entries.begin() || std::prev(next)->start != first)
-        return {first, (next == m_entries.end() ? m_nChannels : next->start) - 1, m_normal};
-
-    const CEntry& roi = *std::prev(next);
-    if (roi.selected || !roi.overlaps)
-        return {first, roi.end, roi.color};
-
-    for (; next != m_entries.end() && next->start < roi.end; ++next) {
-        if (next->selected)
-            return {first, next->start - 1, m_normal};
-    }
-    return {first, roi.end, m_normal};
+    const ColorRef color = GetChannelColor(first);
+    int last = first;
+    while (last + 1 < m_nChannels && m_channelColors[last + 1] == color)
+        ++last;
+    return {first, last, color};
 }
 
 void CROIColors::FindOverlaps()

@@ -27,7 +27,7 @@ public:
     // that overlaps another shows no colour.
     const std::vector<CColorRun>& Areas() const { return m_areas; }
     ColorRef GetChannelColor(int channel) const;
-    // The run that begins after the channel. It takes its colour from a ROI that begins there, the newest of several.
+    // The run of channels of one colour that begins after the channel.
     CColorRun GetNextColorBoundary(int previousLast) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/DC.h"
 #include "plot/PlotScale.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace mca {
@@ -38,6 +39,13 @@ struct CSpectrumDrawParams
     // The one at the right edge, whether or not the spectrum reaches that far.
     int LastChannel() const;
     int ChannelToX(int channel) const { return m_rcPlot.left + ToPixels((channel - m_nFirstChannel) * m_dXScale); }
+    // Where a channel is drawn. The left edge is the axis, so a channel shown there moves into the column beside it.
+    int ChannelToColumn(int channel) const
+    {
+        const int x = ChannelToX(channel);
+        return channel >= m_nFirstChannel ? std::max(x, FirstColumn()) : x;
+    }
+    int FirstColumn() const { return m_rcPlot.left + 1; }
     // Does not subtract the offset.
     int CountToY(std::int64_t value) const;
     int CountToYAboveOffset(int count) const { return CountToY(std::int64_t{count} - m_nOffset); }

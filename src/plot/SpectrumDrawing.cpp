@@ -4,6 +4,7 @@
 #include "plot/SpectrumSnapshot.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace mca {
 namespace {
@@ -72,7 +73,7 @@ public:
 private:
     CPoint PointOf(int channel) const
     {
-        return {m_params.ChannelToX(channel), m_params.CountToYAboveOffset(m_counts[channel])};
+        return {m_params.ChannelToColumn(channel), m_params.CountToYAboveOffset(m_counts[channel])};
     }
 
     std::vector<CPoint> CurveOf(int first, int last) const
@@ -81,7 +82,7 @@ private:
     }
 
     // A channel's bar is filled when the next channel is reached. Within one column, that is whenever the heights go
-    // down.
+    // down. The bars begin beside the axis, so that the first channels shown stand clear of it.
     void DrawBars()
     {
         const int shown = m_params.m_nChannelsShown;
@@ -90,24 +91,20 @@ private:
 
         const double barWidth = static_cast<double>(m_plot.Width()) / shown;
         CBarFiller bars(m_dc, m_plot.bottom);
-        constexpr int kNoTop = kMaxInt; // lies below every point
-        int left = m_plot.left;
-        int pendingTop = kNoTop;
+        int left = m_params.FirstColumn();
+        int pendingTop = kMaxInt; // of the channel before; before the first, below every point
         for (int k = 0; k <= shown; ++k) {
             const int channel = m_counts.First() + k;
             const ColorRef color = m_colors.GetChannelColor(channel - 1);
-            const int right = m_plot.left + ToPixels(k * barWidth);
+            const int right = std::max(m_plot.left + ToPixels(k * barWidth), left);
             const int y = m_params.CountToYAboveOffset(m_counts[channel]);
             if (right > left) {
-                bars.Add(left, pendingTop == kNoTop ? y : pendingTop, right, color);
+                bars.Add(left, pendingTop, right, color);
                 left = right;
-                pendingTop = y;
             } else if (y > pendingTop) {
                 bars.Add(left, pendingTop, left + 1, color);
-                pendingTop = kNoTop;
-            } else {
-                pendingTop = y;
             }
+            pendingTop = y;
         }
         bars.Flush();
     }
@@ -115,12 +112,12 @@ private:
     void DrawDots()
     {
         CColorRun run{.first = -1, .last = -1, .color = m_params.m_crSpectrum};
-        CPoint lastDot = PointOf(m_counts.First());
+        std::optional<CPoint> lastDot;
         for (int channel = m_counts.First(); channel <= m_counts.Last(); ++channel) {
             const CPoint dot = PointOf(channel);
             if (dot.x >= m_plot.right)
                 break;
-            if (dot.x == lastDot.x && std::abs(dot.y - lastDot.y) < kDotSpacing)
+            if (lastDot && dot.x == lastDot->x && std::abs(dot.y - lastDot->y) < kDotSpacing)
                 continue;
             while (channel > run.last)
                 run = m_colors.GetNextColorBoundary(run.last);

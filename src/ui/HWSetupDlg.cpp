@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace mca {
 namespace {
@@ -32,6 +35,17 @@ int RealisableThreshold(const CHardwareSetup& setup)
 {
     const int step = std::max(setup.channels / kThresholdSteps, 1);
     return setup.customThreshold / step * step;
+}
+
+// A number of any length is still a number: one beyond every threshold is refused for its range, not as text.
+std::optional<int> TypedThreshold(const QLineEdit& field)
+{
+    if (const std::optional<qint64> typed = ParseInteger(field))
+        return SaturateToInt(*typed);
+    static const QRegularExpression kInteger(R"(^\s*[+-]?\d+\s*$)");
+    if (kInteger.match(field.text()).hasMatch())
+        return field.text().trimmed().startsWith('-') ? kMinInt : kMaxInt;
+    return std::nullopt;
 }
 
 } // namespace
@@ -181,8 +195,12 @@ bool CHWSetupDlg::TakeValues()
     const CDataExchange exchange(m_prompts);
     if (!exchange.Take(*m_peakingTime, m_dPeakingTime))
         return Reveal(*m_peakingTime);
-    if (!exchange.Take(*m_threshold, m_setup.customThreshold))
+    const std::optional<int> threshold = TypedThreshold(*m_threshold);
+    if (!threshold) {
+        exchange.Refuse(*m_threshold, "Please enter an integer.");
         return Reveal(*m_threshold);
+    }
+    m_setup.customThreshold = *threshold;
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace mca {
 namespace {
 
@@ -29,6 +32,7 @@ CListCtrl::CListCtrl(std::span<const CListColumn> columns)
         headerItem()->setText(i, columns[i].title);
         headerItem()->setTextAlignment(i, side | Qt::AlignVCenter);
         setColumnWidth(i, columns[i].width);
+        m_madeWidths.push_back(columns[i].width);
     }
 }
 
@@ -60,6 +64,29 @@ void CListCtrl::FitColumns()
     for (int column = 0; column < columnCount(); ++column) {
         const int contents = std::min(sizeHintForColumn(column), kWidestContents);
         setColumnWidth(column, std::max({columnWidth(column), header()->sectionSizeHint(column), contents}));
+    }
+}
+
+void CListCtrl::FitColumnsToWidth()
+{
+    std::vector<int> least;
+    int leastTotal = 0;
+    int wantedTotal = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        const int contents = std::min(sizeHintForColumn(column), kWidestContents);
+        least.push_back(std::max(header()->sectionSizeHint(column), contents));
+        leastTotal += least.back();
+        wantedTotal += std::max(least.back(), m_madeWidths[column]);
+    }
+
+    // A vertical scroll bar comes with more rows, so its room is kept free.
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const std::int64_t spare = std::clamp(room - leastTotal, 0, wantedTotal - leastTotal);
+    for (int column = 0; column < columnCount(); ++column) {
+        const int wanted = std::max(least[column], m_madeWidths[column]);
+        const std::int64_t share =
+            wantedTotal == leastTotal ? 0 : (wanted - least[column]) * spare / (wantedTotal - leastTotal);
+        setColumnWidth(column, least[column] + static_cast<int>(share));
     }
 }
 

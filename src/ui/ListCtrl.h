@@ -14,7 +14,7 @@ namespace mca {
 struct CListColumn
 {
     const char* title;
-    int width; // the least; a column grows for its title and its contents
+    int width; // as made; a column grows for its title and its contents
     HAlign alignment = HAlign::Left;
 };
 
@@ -33,11 +33,17 @@ public:
     void SetRow(int row, const std::vector<std::string>& texts, const QIcon& icon = {});
     // Widens the columns whose title or contents do not fit.
     void FitColumns();
+    // Gives every column room for its title and contents, and shares what the list has left toward the widths that
+    // the columns were made with, so that all of them are seen whole wherever the list is wide enough for that.
+    void FitColumnsToWidth();
 
     QSize sizeHint() const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<int> m_madeWidths;
 };
 
 } // namespace mca

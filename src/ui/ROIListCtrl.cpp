@@ -48,7 +48,7 @@ void CROIListCtrl::AddROI(CROI& roi)
 {
     m_rois.push_back(&roi);
     ShowROI(CountRows());
-    FitColumns();
+    FitColumnsToWidth();
     OnItemChanged();
 }
 
@@ -60,7 +60,7 @@ void CROIListCtrl::SetROIs(std::vector<CROI*> rois)
     m_rois = std::move(rois);
     for (int row = 0; row < std::ssize(m_rois); ++row)
         ShowROI(row);
-    FitColumns();
+    FitColumnsToWidth();
 
     const auto selected = std::ranges::find_if(m_rois, &CROI::IsSelected);
     if (selected != m_rois.end())
@@ -71,7 +71,7 @@ void CROIListCtrl::RefreshAll()
 {
     for (int row = 0; row < CountRows(); ++row)
         ShowROI(row);
-    FitColumns();
+    FitColumnsToWidth();
     OnItemChanged();
 }
 
@@ -79,7 +79,7 @@ void CROIListCtrl::SetCalibratedColumnTitles(const std::string& unit)
 {
     for (int column = 0; column < columnCount(); ++column)
         headerItem()->setText(column, QString(kColumns[column].title).replace("%1", QString::fromStdString(unit)));
-    FitColumns();
+    FitColumnsToWidth();
 }
 
 void CROIListCtrl::DeleteSelected()
@@ -117,6 +117,12 @@ CROITable CROIListCtrl::GetTable() const
             copy.cells.push_back(topLevelItem(row)->text(column).toStdString());
     }
     return table;
+}
+
+void CROIListCtrl::resizeEvent(QResizeEvent* event)
+{
+    CListCtrl::resizeEvent(event);
+    FitColumnsToWidth();
 }
 
 void CROIListCtrl::keyPressEvent(QKeyEvent* event)

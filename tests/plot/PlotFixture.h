@@ -42,6 +42,26 @@ struct CPlotFixture : testing::Test
         return calls;
     }
 
+    // Whether one of the calls reaches the height in a column that the plot shows clear of its axis.
+    bool ReachesClearOfTheAxis(const std::vector<CDrawCall>& calls, int y) const
+    {
+        const int first = params.FirstColumn();
+        const int end = params.m_rcPlot.right;
+        return std::ranges::any_of(calls, [&](const CDrawCall& call) {
+            switch (call.kind) {
+            case Kind::Rect:
+                return call.rect.top == y && call.rect.right > first && call.rect.left < end;
+            case Kind::Ellipse: {
+                const CPoint middle{(call.rect.left + call.rect.right) / 2, (call.rect.top + call.rect.bottom) / 2};
+                return middle.y == y && middle.x >= first && middle.x < end;
+            }
+            default:
+                return std::ranges::any_of(call.points,
+                                           [&](const CPoint& p) { return p.y == y && p.x >= first && p.x < end; });
+            }
+        });
+    }
+
     static int TopOf(const CDrawCall& call)
     {
         return call.points.empty() ? call.rect.top : std::ranges::min(call.points, {}, &CPoint::y).y;

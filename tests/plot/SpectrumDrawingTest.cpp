@@ -63,15 +63,15 @@ TEST_F(SpectrumDrawing, EachStylePlacesTheChannelsShownAboveTheOffset)
     EXPECT_EQ(dc.calls[0].rect, kPlot);
     EXPECT_EQ(dc.calls[0].color, 0xB5FFC6u);
     EXPECT_EQ(dc.calls[1].points, (Points{{100, 10}, {420, 10}, {420, 110}, {100, 110}, {100, 10}}));
-    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{100, 100}, {110, 80}, {120, 110}, {130, 60}}));
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 100}, {110, 80}, {120, 110}, {130, 60}}));
 
     Draw(DrawMode::Histogram);
     EXPECT_THAT(Rects(Kind::Rect),
-                ElementsAre(CRect{100, 100, 110, 110}, CRect{110, 80, 120, 110}, CRect{130, 60, 140, 110}));
+                ElementsAre(CRect{101, 100, 110, 110}, CRect{110, 80, 120, 110}, CRect{130, 60, 140, 110}));
 
     Draw(DrawMode::Dots);
-    EXPECT_THAT(Rects(Kind::Ellipse),
-                ElementsAre(CRect{108, 78, 112, 82}, CRect{118, 108, 122, 112}, CRect{128, 58, 132, 62}));
+    EXPECT_THAT(Rects(Kind::Ellipse), ElementsAre(CRect{99, 98, 103, 102}, CRect{108, 78, 112, 82},
+                                                  CRect{118, 108, 122, 112}, CRect{128, 58, 132, 62}));
     EXPECT_FALSE(dc.clip);
 }
 
@@ -81,7 +81,7 @@ TEST_F(SpectrumDrawing, OnALogarithmicScaleOneCountStandsAboveNone)
     params.m_bLogScale = true;
     params.m_dYScale = 20;
     Draw(DrawMode::Line);
-    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{100, 110}, {110, 110}, {120, 104}, {130, 44}}));
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 110}, {110, 110}, {120, 104}, {130, 44}}));
 }
 
 TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
@@ -91,6 +91,7 @@ TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
     for (const int peak : {500, 501, 502, 503, 1022, 1023}) {
         SCOPED_TRACE(peak);
         std::vector<int> counts(1024, 10);
+        counts[peak - 1] = 5; // a dip just before, whose column may end there
         counts[peak] = 90;
         SetCounts(counts);
 
@@ -100,7 +101,11 @@ TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
         EXPECT_LE(Inside(Kind::Polyline).at(0).points.size(), 321u);
         Draw(DrawMode::Histogram);
         EXPECT_EQ(std::ranges::min(Rects(Kind::Rect), {}, &CRect::top).top, 20);
-        EXPECT_THAT(Rects(Kind::Rect), SizeIs(320));
+        EXPECT_THAT(Rects(Kind::Rect), SizeIs(319)); // every column but the axis
+        for (const CRect& bar : Rects(Kind::Rect)) {
+            if (bar.top == 20)
+                EXPECT_EQ(bar.left, params.ChannelToColumn(peak));
+        }
         Draw(DrawMode::Dots);
         EXPECT_EQ(std::ranges::min(Rects(Kind::Ellipse), {}, &CRect::top).top, 18);
     }
@@ -121,9 +126,71 @@ TEST_F(SpectrumDrawing, OnlyALoneOrASelectedROIColorsItsChannels)
     EXPECT_EQ(Colors(Kind::Rect), "..rrr.....SSS...........");
     EXPECT_EQ(Inside(Kind::Rect)[4].color, CAllowedColors::At(5).m_color);
     Draw(DrawMode::Dots);
-    EXPECT_EQ(Colors(Kind::Ellipse), ".rrr.....SSS...........");
+    EXPECT_EQ(Colors(Kind::Ellipse), "..rrr.....SSS...........");
     Draw(DrawMode::Line);
     EXPECT_EQ(Colors(Kind::Polygon), "rrS");
+}
+
+TEST_F(SpectrumDrawing, AChannelTakesTheSameColorInEveryStyle)
+{
+    SetCounts(std::vector(48, 50));
+    AddROI(10, 30, 1, true);
+    AddROI(20, 40, 2, true);
+    AddROI(44, 45, 3);
+    Show(0, 48, 100);
+
+    const std::string expected = std::string(10, '.') + std::string(31, 'S') + "..." + "rr" + "..";
+    Draw(DrawMode::Histogram);
+    EXPECT_EQ(Colors(Kind::Rect), expected);
+    Draw(DrawMode::Dots);
+    EXPECT_EQ(Colors(Kind::Ellipse), expected);
+    Draw(DrawMode::Line);
+    EXPECT_EQ(Colors(Kind::Polygon), "rS");
+}
+
+TEST_F(SpectrumDrawing, APeakAtEitherEdgeOfTheWindowShowsInFullOnScreenAndOnPaper)
+{
+    AddROI(0, kMaxChannels - 1, 1);
+    struct CWindow
+    {
+        int first;
+        int shown;
+    };
+    // The whole spectrum, a window that ends before the spectrum does, and one of ten pixels for a channel.
+    const CWindow windows[] = {{0, kMaxChannels}, {2048, 1024}, {100, 32}};
+    for (const auto [first, shown] : windows) {
+        const int last = first + shown - 1;
+        for (const int peak : {first, first + 1, first + 2, last - 2, last - 1, last}) {
+            std::vector<int> counts(kMaxChannels, 10);
+            counts[peak] = 90;
+            SetCounts(counts);
+            for (const bool log : {false, true}) {
+                for (const bool paper : {false, true}) {
+                    for (const DrawMode style : kStyles) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "window " << first << "+" << shown << ", peak " << peak << ", log " << log
+                                     << ", paper " << paper << ", style " << static_cast<int>(style));
+                        params.m_bLogScale = log;
+                        Show(first, shown, log ? kLogDecades : 100);
+                        params.m_nDrawMode = style;
+                        dc.calls.clear();
+                        if (paper)
+                            CSpectrumDrawParams(params).DrawSpectrumForPrint(spectrum, dc);
+                        else
+                            params.DrawSpectrum(spectrum, dc);
+
+                        const int top = params.CountToY(90);
+                        const Kind kind = style == DrawMode::Histogram ? Kind::Rect
+                                          : style == DrawMode::Dots    ? Kind::Ellipse
+                                                                       : Kind::Polyline;
+                        EXPECT_TRUE(ReachesClearOfTheAxis(Inside(kind), top));
+                        if (style == DrawMode::Line)
+                            EXPECT_TRUE(ReachesClearOfTheAxis(Inside(Kind::Polygon), top));
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SpectrumDrawing, AnAreaBeginsOutsideThePlotAndKeepsEmptyChannelsVisible)
@@ -137,7 +204,7 @@ TEST_F(SpectrumDrawing, AnAreaBeginsOutsideThePlotAndKeepsEmptyChannelsVisible)
     Draw(DrawMode::Line);
     ASSERT_THAT(Inside(Kind::Polygon), SizeIs(1));
     EXPECT_EQ(Inside(Kind::Polygon)[0].points,
-              (Points{{90, 110}, {90, 111}, {100, 90}, {110, 109}, {120, 80}, {120, 110}}));
+              (Points{{90, 110}, {90, 111}, {101, 90}, {110, 109}, {120, 80}, {120, 110}}));
 
     params.m_bDrawROIAreas = false;
     Draw(DrawMode::Line);
@@ -164,7 +231,7 @@ TEST_F(SpectrumDrawing, ExtremeCountsLeaveThePlotOnTheirOwnSide)
         EXPECT_LT(line.at(0).y, kPlot.top);
         EXPECT_GT(line.at(1).y, kPlot.bottom);
         Draw(DrawMode::Histogram);
-        EXPECT_THAT(Rects(Kind::Rect), ElementsAre(CRect{100, line[0].y, 110, 110}));
+        EXPECT_THAT(Rects(Kind::Rect), ElementsAre(CRect{101, line[0].y, 110, 110}));
     }
 }
 

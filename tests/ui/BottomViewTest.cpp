@@ -3,6 +3,7 @@
 #include "print/PrintParams.h"
 #include "ui/UiFixture.h"
 
+#include <QHeaderView>
 #include <QToolButton>
 
 namespace mca {
@@ -104,6 +105,33 @@ TEST_F(BottomPanel, ReadoutListAndPrintedPageFollowTheCalibration)
     EXPECT_EQ(list.headerItem()->text(1), "Start [ch]");
     EXPECT_EQ(user.Text(IDC_CURSOR_POSITION), "101");
     EXPECT_EQ(user.Text(IDC_CURSOR_SPECTRUM), "1 of 1");
+}
+
+// The panel's width in a window that fills a screen of 1366 pixels, and in the narrowest window.
+TEST_F(BottomPanel, TheROIListShowsEveryTitleAndFigureWholeAndScrollsOnlyWhenItMust)
+{
+    std::vector<int> counts(kMaxChannels, 0);
+    for (const int channel : {2650, 7000})
+        counts[channel] = 150547277;
+    doc.m_spectrum.SetCounts(counts);
+    doc.m_spectrum.AddROI(2560, 2740);
+    doc.m_spectrum.AddROI(100, 8000);
+    doc.UpdateAllViews(nullptr, HINT_ROIS_REPLACED);
+    doc.m_spectrum.m_calibration = {-13.5, 0.2547, "keV", true, false};
+    doc.Commands().Execute(ID_CALIBRATION_SHOW);
+    ASSERT_EQ(list.headerItem()->text(5), "Centroid [keV]");
+
+    for (const auto& [width, scrolls] : {std::pair(1330, false), std::pair(700, true), std::pair(1330, false)}) {
+        SCOPED_TRACE(width);
+        panel.resize(width, CBottomView::kHeight);
+        QApplication::processEvents();
+        const QAbstractItemView& view = list;
+        for (int column = 0; column < list.columnCount(); ++column) {
+            EXPECT_GE(list.columnWidth(column), list.header()->sectionSizeHint(column)) << column;
+            EXPECT_GE(list.columnWidth(column), view.sizeHintForColumn(column)) << column;
+        }
+        EXPECT_EQ(list.header()->length() > list.viewport()->width(), scrolls);
+    }
 }
 
 TEST_F(BottomPanel, TheArrowsAndAddROIAskTheSpectrumView)

@@ -26,7 +26,10 @@ TEST_F(HardwareSetup, ARefusedFieldIsBroughtWithinReachAndTheDialogStaysOpen)
     const std::tuple<int, const char*, const char*> cases[] = {
         {IDC_SETUP_THRESHOLD, "", "Please enter an integer."},
         {IDC_SETUP_THRESHOLD, "8192", "Please enter an integer between 0 and 8191!"},
-        {IDC_SETUP_THRESHOLD, "4294967300", "Please enter an integer between -2147483648 and 2147483647."},
+        {IDC_SETUP_THRESHOLD, "12x", "Please enter an integer."},
+        {IDC_SETUP_THRESHOLD, "4294967300", "Please enter an integer between 0 and 8191!"},
+        {IDC_SETUP_THRESHOLD, "12345678901", "Please enter an integer between 0 and 8191!"},
+        {IDC_SETUP_THRESHOLD, "123456789012345678901234567890", "Please enter an integer between 0 and 8191!"},
         {IDC_SETUP_PEAKING_TIME, "nan", "Please enter a number."},
         {IDC_SETUP_PEAKING_TIME, "1,5", "Please enter a number."},
         {IDC_SETUP_PEAKING_TIME, "0.3", "Please enter a valid peaking time between 0.33 and 85!"},
