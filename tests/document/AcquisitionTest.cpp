@@ -82,9 +82,11 @@ TEST_F(Acquisition, AnalyserIsReadBeforeTheFilesOfThePreviousSeriesAreRemoved)
     driver.onOpen = [&] { filesLeft.push_back(TemporaryFiles().size()); };
     prompts.answers = {Answer::Yes};
     Start();
-    driver.onOpen = [] {};
-    EXPECT_THAT(filesLeft, ElementsAre(3, 3, 3, 3)) << "probe, setup, preset and the reader's port";
+    const std::vector<std::size_t> whileStarting = filesLeft;
     EXPECT_THAT(TemporaryFiles(), testing::IsEmpty());
+    Run(ID_MEASUREMENT_STOP);
+    driver.onOpen = [] {};
+    EXPECT_THAT(whileStarting, ElementsAre(3, 3, 3, 3)) << "probe, setup, preset and the reader's port";
 }
 
 TEST_F(Acquisition, StoppedSeriesKeepsAndShowsItsUnfinishedCycle)
