@@ -190,8 +190,8 @@ private:
     // MCADocDevice.cpp
     void LoadDevicePath(const PortChooser& choosePort);
     bool IsHardwarePresent() const;
-    bool SendSetupCommand();
-    bool SendPresetCommand();
+    bool SendSetupCommand() const;
+    bool SendPresetCommand() const;
     void SendStopCommand() const;
     DeviceError Send(const CommandBlock& block) const;
 
@@ -208,8 +208,7 @@ private:
     bool m_bTemporaryFileFailed = false; // in this run
 
     bool m_bAcquiring = false;
-    DeviceError m_nDeviceError = DeviceError::None; // of the commands that start the run
-    CEvent m_hStoppedEvent;                         // the processing thread has seen a preset
+    CEvent m_hStoppedEvent; // the processing thread has seen a preset
     CMCAReader m_reader;
     std::jthread m_hProcessThread;
 };

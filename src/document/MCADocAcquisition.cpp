@@ -57,7 +57,6 @@ void CMCADoc::StartAcquisition()
         m_strMeasName = FormatTimeStamp(m_services.clock.WallTime());
         SetPathName(m_strSaveDir / m_strMeasName);
     }
-    DeleteTemporaryFiles();
     m_bTemporaryFileFailed = false;
     Frame().EnableBar(false);
     Frame().LockROISelection(true);
@@ -75,6 +74,9 @@ void CMCADoc::StartAcquisition()
     m_bAcquiring = true;
     m_reader.Start();
     m_hProcessThread = std::jthread([this](const std::stop_token& stop) { ProcessEvents(stop); });
+    // The analyser counts from its preset command on. Its data are read while the files of the previous run go,
+    // however many cycles they hold; no cycle of this run is stored before the next update.
+    DeleteTemporaryFiles();
 }
 
 // Runs on the processing thread.

@@ -105,6 +105,15 @@ void CMCADoc::LoadCycleFile(std::string_view bytes)
         throw CFormatError(Format("The cycle has %d channels, and cannot join cycles of %d channels!", file.channels,
                                   m_spectrum.GetChannels()));
 
+    // A cycle that begins a series brings no status of a run, only its own times; the status of the run before
+    // belongs to another measurement.
+    if (m_items.empty()) {
+        m_measInfo.Reset();
+        m_measInfo.m_nRealMsTotal = m_measInfo.m_nLiveMsTotal = 0;
+        m_spectrum.ClearOutOfRange();
+    }
+    m_measInfo.m_nRealMsTotal += file.item.m_nRealTime;
+    m_measInfo.m_nLiveMsTotal += file.item.m_nLiveTime;
     RescaleToChannels(file.channels);
     m_spectrum.SetCounts(file.item.m_counts);
     m_nCurrentItem = CountCycles();

@@ -50,6 +50,8 @@ void CMCADoc::OnClearCurrentSpectrum()
     }
     m_temporaryFiles.Remove(m_items.at(m_nCurrentItem).m_strFileName);
     m_items.erase(m_items.begin() + m_nCurrentItem);
+    // A saved series still holds the cycle.
+    SetModifiedFlag();
     m_bAutoZoomRequest.Set();
     GoToSpectrum(std::max(m_nCurrentItem - 1, 0));
 }

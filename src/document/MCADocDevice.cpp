@@ -17,16 +17,14 @@ bool CMCADoc::IsHardwarePresent() const
     return m_services.devices.open(m_portDlg.GetDevicePath()) != nullptr;
 }
 
-bool CMCADoc::SendSetupCommand()
+bool CMCADoc::SendSetupCommand() const
 {
-    m_nDeviceError = Send(SetupBlock(m_params, m_spectrum.GetChannels()));
-    return m_nDeviceError == DeviceError::None;
+    return Send(SetupBlock(m_params, m_spectrum.GetChannels())) == DeviceError::None;
 }
 
-bool CMCADoc::SendPresetCommand()
+bool CMCADoc::SendPresetCommand() const
 {
-    m_nDeviceError = Send(PresetBlock(m_params.TotalPresetMs(), m_params.m_nTimeMode));
-    return m_nDeviceError == DeviceError::None;
+    return Send(PresetBlock(m_params.TotalPresetMs(), m_params.m_nTimeMode)) == DeviceError::None;
 }
 
 // The run ends whether or not the analyser has heard.

@@ -70,6 +70,25 @@ TEST_F(Acquisition, CyclesThatEndBetweenTwoUpdatesAreAllStoredWithTheirOwnTimes)
     EXPECT_TRUE(doc.IsModified()) << "the recovery file is no save";
 }
 
+TEST_F(Acquisition, AnalyserIsReadBeforeTheFilesOfThePreviousSeriesAreRemoved)
+{
+    Choose(MultiCyclePha, 2);
+    Start();
+    Send(stream.Events(0, 1).Pass(1000, 5).Events(0, 2).Pass(1000, 5));
+    TickUntilTheRunEnds();
+    ASSERT_THAT(TemporaryFiles(), SizeIs(3));
+
+    std::vector<std::size_t> filesLeft;
+    driver.onOpen = [&] { filesLeft.push_back(TemporaryFiles().size()); };
+    prompts.answers = {Answer::Yes};
+    Start();
+    const std::vector<std::size_t> whileStarting = filesLeft;
+    EXPECT_THAT(TemporaryFiles(), testing::IsEmpty());
+    Run(ID_MEASUREMENT_STOP);
+    driver.onOpen = [] {};
+    EXPECT_THAT(whileStarting, ElementsAre(3, 3, 3, 3)) << "probe, setup, preset and the reader's port";
+}
+
 TEST_F(Acquisition, StoppedSeriesKeepsAndShowsItsUnfinishedCycle)
 {
     Choose(MultiCyclePha, 3);

@@ -86,7 +86,7 @@ TEST_F(Commands, OnlyAValidCalibrationIsTakenAndItIsShownAtOnce)
     EXPECT_FALSE(IsEnabled(ID_CALIBRATION_SHOW));
 }
 
-TEST_F(Commands, WhatChangesTheStoredROIsOrCalibrationMarksTheDocumentModified)
+TEST_F(Commands, WhatChangesTheStoredCyclesROIsOrCalibrationMarksTheDocumentModified)
 {
     const CCalibrationInfo calibration{1, 2, "keV", true};
     const std::pair<std::function<void()>, bool> edits[] = {
@@ -100,6 +100,11 @@ TEST_F(Commands, WhatChangesTheStoredROIsOrCalibrationMarksTheDocumentModified)
         {[&] { Read(ID_CALIBRATION_LOAD, "a.clb", "<<CALIBRATION>>\nkeV\n1 0.5"); }, true},
         {[&] { Run(ID_ROI_DELETE_ALL); }, true},
         {[&] { Run(ID_ROI_DELETE_ALL); }, false},
+        {[&] {
+             GiveCycles({1, 2}), prompts.answers = {Answer::No}, Run(ID_MEASUREMENT_CLEAR_CURRENT);
+         },
+         false},
+        {[&] { prompts.answers = {Answer::Yes}, Run(ID_MEASUREMENT_CLEAR_CURRENT); }, true},
     };
     for (const auto& edit : edits) {
         doc.SetModifiedFlag(false);

@@ -60,6 +60,21 @@ TEST_F(Recovery, CycleFileHasItsLayoutAndJoinsTheStoredCyclesWhenOpened)
     EXPECT_EQ(std::tuple(Displayed(), doc.m_nCurrentItem, doc.m_bSumView), std::tuple(9, 2, false));
 }
 
+TEST_F(Recovery, CyclesPutTogetherShowTheirOwnTimesAndNoStatusOfTheRunBefore)
+{
+    CMeasInfo& run = doc.m_measInfo;
+    std::tie(run.m_nAcquisitions, run.m_nInputRate, run.m_dDeadTimeRatio, run.m_nRealMsTotal) =
+        std::tuple(500, 40, 0.5, 9000);
+    const std::string cycle = BytesOf(WriteCycleFile({.m_counts = {9}, .m_nRealTime = 1000, .m_nLiveTime = 900}, 256));
+    Read(ID_FILE_OPEN, "a.SPE", cycle);
+    Read(ID_FILE_OPEN, "b.SPE", cycle);
+
+    for (const CMeasInfo* shown : {&doc.m_measInfo, &frame.status})
+        EXPECT_EQ(std::tuple(shown->m_nAcquisitions, shown->m_nInputRate, shown->m_dDeadTimeRatio,
+                             shown->m_nRealMsTotal, shown->m_nLiveMsTotal),
+                  std::tuple(0, 0, 0.0, 2000, 1800));
+}
+
 TEST_F(Recovery, CycleOfAnotherChannelCountRescalesTheRestOrIsRefusedBySavedCycles)
 {
     doc.m_spectrum.SetCounts(std::vector<int>(256, 5000));

@@ -162,6 +162,7 @@ TEST_F(TextFormats, ScalerAndROITablesTakeTheUsersDecimalSeparator)
 
 TEST_F(TextFormats, ScalerTableSetsModeStyleAndChannelCount)
 {
+    doc.m_spectrum.SetCounts(std::array{5, 6});
     for (const auto& [bins, channels] : {std::pair(100, 256), {300, 256}, {5000, 4096}, {8192, 8192}}) {
         Import(kHeader + "<<ROI>>\n1 2\n<<DATA>>\nR\tTotal\tQ factor\n3\t8\t1,5\n" + Repeat("4\n", bins - 1) +
                "<<END>>");
@@ -171,6 +172,8 @@ TEST_F(TextFormats, ScalerTableSetsModeStyleAndChannelCount)
     EXPECT_EQ(std::pair(doc.m_scaler.Maximum(false), doc.m_scaler.Maximum(true)), std::pair(8, 12));
     EXPECT_EQ(doc.m_spectrum.LiveROIs()[0]->GetBinIntegral(1), 4);
     EXPECT_EQ(doc.m_scaler.m_scalerCounts[1], 0) << "a missing field";
+    EXPECT_EQ(std::pair(doc.m_spectrum.GetCount(1), doc.m_spectrum.GetMaxCount()), std::pair(0, 0))
+        << "the table brings no spectrum, and none of another measurement stays";
 }
 
 TEST_F(TextFormats, ScalerRunStoppedWithinItsFirstDwellComesBack)

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -21,7 +22,8 @@ public:
     std::set<int> ports = {0}; // those that answer; set it while no thread runs
     std::atomic<bool> unplugged = false;
     std::atomic<bool> failDataRequests = false;
-    std::atomic<int> failCommand = 0; // the code of the command that is refused
+    std::atomic<int> failCommand = 0;     // the code of the command that is refused
+    std::function<void()> onOpen = [] {}; // set it while no thread runs
 
     void Send(const std::vector<EventWord>& words)
     {
@@ -47,6 +49,7 @@ public:
 
     std::unique_ptr<CDevicePort> open(const std::string& path) override
     {
+        onOpen();
         const bool answers = !unplugged && std::ranges::any_of(ports, [&](int port) { return pathOf(port) == path; });
         return answers ? std::make_unique<CPort>(*this) : nullptr;
     }

@@ -264,6 +264,8 @@ void CTextSpectrum::ApplyTo(CMeasurement& m) &&
         m.m_scaler.ClearValues();
         break;
     case AcquisitionMode::Scaler:
+        // The table holds no spectrum of the run.
+        m.m_spectrum.SetCounts({});
         m.RemoveCycles();
         m.m_scaler = std::move(scaler);
         break;
