@@ -12,7 +12,7 @@ void DrawCurve(const CSpectrumDrawParams& params, int valueCount, ValueAt valueA
 {
     const int last = std::min(valueCount - 1, params.LastChannel());
     if (params.m_nFirstChannel <= last)
-        dc.Polyline(ColumnCurve(params, params.m_nFirstChannel, last, valueAt), {color});
+        DrawColumnCurve(dc, ColumnCurve(params, params.m_nFirstChannel, last, valueAt), color);
 }
 
 // A ROI that was added during the run or after it has fewer counts than there are bins.

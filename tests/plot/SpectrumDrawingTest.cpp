@@ -63,7 +63,7 @@ TEST_F(SpectrumDrawing, EachStylePlacesTheChannelsShownAboveTheOffset)
     EXPECT_EQ(dc.calls[0].rect, kPlot);
     EXPECT_EQ(dc.calls[0].color, 0xB5FFC6u);
     EXPECT_EQ(dc.calls[1].points, (Points{{100, 10}, {420, 10}, {420, 110}, {100, 110}, {100, 10}}));
-    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 100}, {110, 80}, {120, 110}, {130, 60}}));
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 100}, {110, 80}, {120, 110}, {130, 60}, {131, 60}}));
 
     Draw(DrawMode::Histogram);
     EXPECT_THAT(Rects(Kind::Rect),
@@ -81,7 +81,7 @@ TEST_F(SpectrumDrawing, OnALogarithmicScaleOneCountStandsAboveNone)
     params.m_bLogScale = true;
     params.m_dYScale = 20;
     Draw(DrawMode::Line);
-    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 110}, {110, 110}, {120, 104}, {130, 44}}));
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 110}, {110, 110}, {120, 104}, {130, 44}, {131, 44}}));
 }
 
 TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
@@ -156,8 +156,9 @@ TEST_F(SpectrumDrawing, APeakAtEitherEdgeOfTheWindowShowsInFullOnScreenAndOnPape
         int first;
         int shown;
     };
-    // The whole spectrum, a window that ends before the spectrum does, and one of ten pixels for a channel.
-    const CWindow windows[] = {{0, kMaxChannels}, {2048, 1024}, {100, 32}};
+    // The whole spectrum, a window that ends before the spectrum does, and two of ten pixels for a channel, the second
+    // at the spectrum's end.
+    const CWindow windows[] = {{0, kMaxChannels}, {2048, 1024}, {100, 32}, {kMaxChannels - 32, 32}};
     for (const auto [first, shown] : windows) {
         const int last = first + shown - 1;
         for (const int peak : {first, first + 1, first + 2, last - 2, last - 1, last}) {
