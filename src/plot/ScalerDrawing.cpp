@@ -31,7 +31,7 @@ void DrawScalerCurve(const CSpectrumDrawParams& params, const CScalerSeries& sca
 void CSpectrumDrawParams::DrawScalerCurves(const CSpectrum& spectrum, const CScalerSeries& scaler, bool corrected,
                                            ColorRef totalColor, CDC& dc) const
 {
-    const CScopedClip clip(dc, m_rcPlot);
+    const CScopedClip clip(dc, DrawingArea());
     DrawScalerCurve(*this, scaler, scaler.m_scalerCounts, corrected, totalColor, dc);
     for (const CROI* roi : spectrum.LiveROIs())
         DrawScalerCurve(*this, scaler, roi->GetBinIntegrals(), corrected, roi->GetColor(), dc);

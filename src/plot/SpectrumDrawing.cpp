@@ -57,7 +57,7 @@ public:
 
     void Draw()
     {
-        const CScopedClip clip(m_dc, m_plot);
+        const CScopedClip clip(m_dc, m_params.DrawingArea());
         switch (m_params.m_nDrawMode) {
         case DrawMode::Histogram:
             return DrawBars();

@@ -38,7 +38,7 @@ struct CPlotFixture : testing::Test
     std::vector<CDrawCall> Inside(Kind kind) const
     {
         std::vector<CDrawCall> calls = dc.Calls(kind);
-        std::erase_if(calls, [](const CDrawCall& call) { return call.clip != kPlot; });
+        std::erase_if(calls, [this](const CDrawCall& call) { return call.clip != params.DrawingArea(); });
         return calls;
     }
 

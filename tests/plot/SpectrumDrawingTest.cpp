@@ -1,5 +1,6 @@
 #include "plot/PlotFixture.h"
 #include "plot/ZoomLadder.h"
+#include "spectrum/ScalerSeries.h"
 
 #include <limits>
 
@@ -210,6 +211,34 @@ TEST_F(SpectrumDrawing, AnAreaBeginsOutsideThePlotAndKeepsEmptyChannelsVisible)
     params.m_bDrawROIAreas = false;
     Draw(DrawMode::Line);
     EXPECT_THAT(Inside(Kind::Polygon), IsEmpty());
+}
+
+// The plot's left edge is the axis. An area that begins beyond it, a dot beside it or a wide pen on paper would cover
+// it, so all that a style draws stops beside it.
+TEST_F(SpectrumDrawing, NoStyleDrawsOverTheAxis)
+{
+    SetCounts(std::vector(48, 50));
+    AddROI(0, 47, 1);
+    CScalerSeries scaler;
+    scaler.AppendBin(50, 1.0);
+    Show(4, 32, 100);
+    for (const bool paper : {false, true}) {
+        for (const DrawMode style : {DrawMode::Histogram, DrawMode::Dots, DrawMode::Line, DrawMode::Scaler}) {
+            SCOPED_TRACE(testing::Message() << "paper " << paper << ", style " << static_cast<int>(style));
+            params.m_nDrawMode = style;
+            dc.calls.clear();
+            CSpectrumDrawParams drawn(params);
+            if (paper)
+                drawn.DrawSpectrumForPrint(spectrum, dc);
+            else
+                drawn.DrawSpectrum(spectrum, dc);
+            drawn.DrawScalerCurves(spectrum, scaler, false, kBlack, dc);
+            for (const CDrawCall& call : dc.calls) {
+                if (call.clip)
+                    EXPECT_GT(call.clip->left, kPlot.left);
+            }
+        }
+    }
 }
 
 TEST_F(SpectrumDrawing, ThousandsOfOverlappingSelectedROIsMakeOneArea)
