@@ -37,4 +37,12 @@ std::vector<CPoint> ColumnCurve(const CSpectrumDrawParams& params, int first, in
     return vertices;
 }
 
+// A line does not paint its last point, so the curve goes on by a pixel for its last count to show at its height.
+inline void DrawColumnCurve(CDC& dc, std::vector<CPoint> vertices, ColorRef color)
+{
+    if (!vertices.empty())
+        vertices.push_back({vertices.back().x + 1, vertices.back().y});
+    dc.Polyline(vertices, {color});
+}
+
 } // namespace mca

@@ -2,12 +2,16 @@
 
 #include "plot/PlotScale.h"
 
+#include <algorithm>
+
 namespace mca {
 namespace {
 
+// The left edge is the axis, so the mark of a channel shown there stands in the column beside it, with the channel.
 int XOf(int channel, double first, double xScale, const CRect& plot)
 {
-    return plot.left + ToPixels((channel - first) * xScale);
+    const int x = plot.left + ToPixels((channel - first) * xScale);
+    return channel >= first ? std::max(x, plot.left + 1) : x;
 }
 
 void DrawUpright(int x, const CPen& pen, const CRect& plot, CDC& dc)

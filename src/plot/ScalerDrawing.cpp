@@ -12,7 +12,7 @@ void DrawCurve(const CSpectrumDrawParams& params, int valueCount, ValueAt valueA
 {
     const int last = std::min(valueCount - 1, params.LastChannel());
     if (params.m_nFirstChannel <= last)
-        dc.Polyline(ColumnCurve(params, params.m_nFirstChannel, last, valueAt), {color});
+        DrawColumnCurve(dc, ColumnCurve(params, params.m_nFirstChannel, last, valueAt), color);
 }
 
 // A ROI that was added during the run or after it has fewer counts than there are bins.
@@ -31,7 +31,7 @@ void DrawScalerCurve(const CSpectrumDrawParams& params, const CScalerSeries& sca
 void CSpectrumDrawParams::DrawScalerCurves(const CSpectrum& spectrum, const CScalerSeries& scaler, bool corrected,
                                            ColorRef totalColor, CDC& dc) const
 {
-    const CScopedClip clip(dc, m_rcPlot);
+    const CScopedClip clip(dc, DrawingArea());
     DrawScalerCurve(*this, scaler, scaler.m_scalerCounts, corrected, totalColor, dc);
     for (const CROI* roi : spectrum.LiveROIs())
         DrawScalerCurve(*this, scaler, roi->GetBinIntegrals(), corrected, roi->GetColor(), dc);

@@ -46,6 +46,8 @@ struct CSpectrumDrawParams
         return channel >= m_nFirstChannel ? std::max(x, FirstColumn()) : x;
     }
     int FirstColumn() const { return m_rcPlot.left + 1; }
+    // Where the channels are drawn: the plot beside its axis, so that neither a dot nor an area covers the axis.
+    CRect DrawingArea() const { return {FirstColumn(), m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom}; }
     // Does not subtract the offset.
     int CountToY(std::int64_t value) const;
     int CountToYAboveOffset(int count) const { return CountToY(std::int64_t{count} - m_nOffset); }

@@ -57,7 +57,7 @@ public:
 
     void Draw()
     {
-        const CScopedClip clip(m_dc, m_plot);
+        const CScopedClip clip(m_dc, m_params.DrawingArea());
         switch (m_params.m_nDrawMode) {
         case DrawMode::Histogram:
             return DrawBars();
@@ -129,7 +129,7 @@ private:
 
     void DrawLine()
     {
-        m_dc.Polyline(CurveOf(m_counts.First(), m_counts.Last()), {m_params.m_crSpectrum});
+        DrawColumnCurve(m_dc, CurveOf(m_counts.First(), m_counts.Last()), m_params.m_crSpectrum);
         if (m_params.m_bDrawROIAreas) {
             for (const CColorRun& area : m_colors.Areas())
                 DrawROIArea(area);

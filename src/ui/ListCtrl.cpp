@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -34,6 +35,11 @@ CListCtrl::CListCtrl(std::span<const CListColumn> columns)
         setColumnWidth(i, columns[i].width);
         m_madeWidths.push_back(columns[i].width);
     }
+    // A column that the user has widened keeps that width as long as there is room for it.
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_bFitting)
+            m_madeWidths[column] = width;
+    });
 }
 
 std::optional<int> CListCtrl::SelectedRow() const
@@ -82,6 +88,7 @@ void CListCtrl::FitColumnsToWidth()
     // A vertical scroll bar comes with more rows, so its room is kept free.
     const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
     const std::int64_t spare = std::clamp(room - leastTotal, 0, wantedTotal - leastTotal);
+    const QScopedValueRollback fitting(m_bFitting, true);
     for (int column = 0; column < columnCount(); ++column) {
         const int wanted = std::max(least[column], m_madeWidths[column]);
         const std::int64_t share =

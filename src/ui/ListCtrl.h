@@ -34,7 +34,8 @@ public:
     // Widens the columns whose title or contents do not fit.
     void FitColumns();
     // Gives every column room for its title and contents, and shares what the list has left toward the widths that
-    // the columns were made with, so that all of them are seen whole wherever the list is wide enough for that.
+    // the columns were made with or that the user dragged them to, so that all of them are seen whole wherever the
+    // list is wide enough for that.
     void FitColumnsToWidth();
 
     QSize sizeHint() const override;
@@ -43,7 +44,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    std::vector<int> m_madeWidths;
+    std::vector<int> m_madeWidths; // or those that the user gave them
+    bool m_bFitting = false;
 };
 
 } // namespace mca

@@ -38,7 +38,7 @@ struct CPlotFixture : testing::Test
     std::vector<CDrawCall> Inside(Kind kind) const
     {
         std::vector<CDrawCall> calls = dc.Calls(kind);
-        std::erase_if(calls, [](const CDrawCall& call) { return call.clip != kPlot; });
+        std::erase_if(calls, [this](const CDrawCall& call) { return call.clip != params.DrawingArea(); });
         return calls;
     }
 
@@ -55,9 +55,14 @@ struct CPlotFixture : testing::Test
                 const CPoint middle{(call.rect.left + call.rect.right) / 2, (call.rect.top + call.rect.bottom) / 2};
                 return middle.y == y && middle.x >= first && middle.x < end;
             }
-            default:
-                return std::ranges::any_of(call.points,
+            default: {
+                // A line does not paint its last point.
+                const auto painted =
+                    std::span(call.points)
+                        .first(call.points.size() - (call.kind == Kind::Polyline && !call.points.empty()));
+                return std::ranges::any_of(painted,
                                            [&](const CPoint& p) { return p.y == y && p.x >= first && p.x < end; });
+            }
             }
         });
     }

@@ -31,13 +31,13 @@ TEST_F(ScalerDrawing, ROICurvesLieOverTheTotalAndShareItsCorrection)
     auto curves = Draw(false);
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_EQ(curves[0].color, params.m_crSelectedROI);
-    EXPECT_EQ(curves[0].points, (Points{{101, 70}, {110, 50}, {120, 30}}));
+    EXPECT_EQ(curves[0].points, (Points{{101, 70}, {110, 50}, {120, 30}, {121, 30}}));
     EXPECT_EQ(curves[1].color, roi.GetColor());
-    EXPECT_EQ(curves[1].points, (Points{{101, 100}, {110, 90}, {120, 110}}));
+    EXPECT_EQ(curves[1].points, (Points{{101, 100}, {110, 90}, {120, 110}, {121, 110}}));
 
     curves = Draw(true);
-    EXPECT_EQ(curves.at(0).points, (Points{{101, 60}, {110, 110}, {120, 30}}));
-    EXPECT_EQ(curves.at(1).points, (Points{{101, 98}, {110, 110}, {120, 110}}));
+    EXPECT_EQ(curves.at(0).points, (Points{{101, 60}, {110, 110}, {120, 30}, {121, 30}}));
+    EXPECT_EQ(curves.at(1).points, (Points{{101, 98}, {110, 110}, {120, 110}, {121, 110}}));
 
     Show(3, 32, 100);
     EXPECT_TRUE(Draw(false).empty());
@@ -57,8 +57,9 @@ TEST_F(ScalerDrawing, ABurstInOneBinShowsFromTheMomentItArrives)
 
 TEST_F(ScalerDrawing, ABurstAtEitherEdgeOfTheWindowShowsInFull)
 {
-    // The whole run, a window that ends before the run does, and one of ten pixels for a bin.
-    const std::pair<int, int> windows[] = {{0, kMaxChannels}, {2048, 1024}, {100, 32}};
+    // The whole run, a window that ends before the run does, and two of ten pixels for a bin, the second at the run's
+    // end.
+    const std::pair<int, int> windows[] = {{0, kMaxChannels}, {2048, 1024}, {100, 32}, {kMaxChannels - 32, 32}};
     for (const auto [first, shown] : windows) {
         const int last = first + shown - 1;
         for (const int burst : {first, first + 1, last - 1, last}) {
@@ -91,8 +92,8 @@ TEST_F(ScalerDrawing, TheOverviewShowsEverythingWhereverTheViewIsScrolledTo)
     params.DrawOverviewSpectrumOrScaler(spectrum, scaler, true, dc);
 
     ASSERT_EQ(dc.calls.size(), 2u);
-    EXPECT_EQ(dc.calls[0].points, (Points{{101, 109}, {110, 108}, {120, 107}}));
-    EXPECT_EQ(dc.calls[1].points, (Points{{101, 90}, {110, 80}}));
+    EXPECT_EQ(dc.calls[0].points, (Points{{101, 109}, {110, 108}, {120, 107}, {121, 107}}));
+    EXPECT_EQ(dc.calls[1].points, (Points{{101, 90}, {110, 80}, {111, 80}}));
     EXPECT_EQ(dc.calls[1].color, kBlack);
 }
 

@@ -1,5 +1,6 @@
 #include "plot/PlotFixture.h"
 #include "plot/ZoomLadder.h"
+#include "spectrum/ScalerSeries.h"
 
 #include <limits>
 
@@ -63,7 +64,7 @@ TEST_F(SpectrumDrawing, EachStylePlacesTheChannelsShownAboveTheOffset)
     EXPECT_EQ(dc.calls[0].rect, kPlot);
     EXPECT_EQ(dc.calls[0].color, 0xB5FFC6u);
     EXPECT_EQ(dc.calls[1].points, (Points{{100, 10}, {420, 10}, {420, 110}, {100, 110}, {100, 10}}));
-    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 100}, {110, 80}, {120, 110}, {130, 60}}));
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 100}, {110, 80}, {120, 110}, {130, 60}, {131, 60}}));
 
     Draw(DrawMode::Histogram);
     EXPECT_THAT(Rects(Kind::Rect),
@@ -81,7 +82,7 @@ TEST_F(SpectrumDrawing, OnALogarithmicScaleOneCountStandsAboveNone)
     params.m_bLogScale = true;
     params.m_dYScale = 20;
     Draw(DrawMode::Line);
-    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 110}, {110, 110}, {120, 104}, {130, 44}}));
+    EXPECT_EQ(Inside(Kind::Polyline).at(0).points, (Points{{101, 110}, {110, 110}, {120, 104}, {130, 44}, {131, 44}}));
 }
 
 TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
@@ -156,8 +157,9 @@ TEST_F(SpectrumDrawing, APeakAtEitherEdgeOfTheWindowShowsInFullOnScreenAndOnPape
         int first;
         int shown;
     };
-    // The whole spectrum, a window that ends before the spectrum does, and one of ten pixels for a channel.
-    const CWindow windows[] = {{0, kMaxChannels}, {2048, 1024}, {100, 32}};
+    // The whole spectrum, a window that ends before the spectrum does, and two of ten pixels for a channel, the second
+    // at the spectrum's end.
+    const CWindow windows[] = {{0, kMaxChannels}, {2048, 1024}, {100, 32}, {kMaxChannels - 32, 32}};
     for (const auto [first, shown] : windows) {
         const int last = first + shown - 1;
         for (const int peak : {first, first + 1, first + 2, last - 2, last - 1, last}) {
@@ -209,6 +211,34 @@ TEST_F(SpectrumDrawing, AnAreaBeginsOutsideThePlotAndKeepsEmptyChannelsVisible)
     params.m_bDrawROIAreas = false;
     Draw(DrawMode::Line);
     EXPECT_THAT(Inside(Kind::Polygon), IsEmpty());
+}
+
+// The plot's left edge is the axis. An area that begins beyond it, a dot beside it or a wide pen on paper would cover
+// it, so all that a style draws stops beside it.
+TEST_F(SpectrumDrawing, NoStyleDrawsOverTheAxis)
+{
+    SetCounts(std::vector(48, 50));
+    AddROI(0, 47, 1);
+    CScalerSeries scaler;
+    scaler.AppendBin(50, 1.0);
+    Show(4, 32, 100);
+    for (const bool paper : {false, true}) {
+        for (const DrawMode style : {DrawMode::Histogram, DrawMode::Dots, DrawMode::Line, DrawMode::Scaler}) {
+            SCOPED_TRACE(testing::Message() << "paper " << paper << ", style " << static_cast<int>(style));
+            params.m_nDrawMode = style;
+            dc.calls.clear();
+            CSpectrumDrawParams drawn(params);
+            if (paper)
+                drawn.DrawSpectrumForPrint(spectrum, dc);
+            else
+                drawn.DrawSpectrum(spectrum, dc);
+            drawn.DrawScalerCurves(spectrum, scaler, false, kBlack, dc);
+            for (const CDrawCall& call : dc.calls) {
+                if (call.clip)
+                    EXPECT_GT(call.clip->left, kPlot.left);
+            }
+        }
+    }
 }
 
 TEST_F(SpectrumDrawing, ThousandsOfOverlappingSelectedROIsMakeOneArea)

@@ -68,7 +68,7 @@ TEST_F(ReportPage, IsCutIntoItsBoxesOnA4)
     EXPECT_EQ(dc.calls.front().pen, (CPen{.color = kBlack, .width = 4}));
     const auto curve = std::ranges::find_if(dc.calls, [](const CDrawCall& call) { return call.clip.has_value(); });
     ASSERT_NE(curve, dc.calls.end());
-    EXPECT_EQ(curve->clip, (CRect{593, 544, 3511, 4141}));
+    EXPECT_EQ(curve->clip, (CRect{594, 544, 3511, 4141})) << "the plot beside its axis";
 }
 
 TEST_F(ReportPage, EachTextStandsInItsPlaceInItsFont)

@@ -132,6 +132,13 @@ TEST_F(BottomPanel, TheROIListShowsEveryTitleAndFigureWholeAndScrollsOnlyWhenItM
         }
         EXPECT_EQ(list.header()->length() > list.viewport()->width(), scrolls);
     }
+
+    // As the user drags it in a wide window, and then the figures of a run come in.
+    panel.resize(1900, CBottomView::kHeight);
+    QApplication::processEvents();
+    list.header()->resizeSection(0, 250);
+    doc.UpdateAllViews(nullptr, HINT_ROI_VALUES);
+    EXPECT_EQ(list.columnWidth(0), 250);
 }
 
 TEST_F(BottomPanel, TheArrowsAndAddROIAskTheSpectrumView)

@@ -55,6 +55,29 @@ TEST_F(Input, InAHistogramTheLineIsDrawnAndGrabbedInTheMiddleOfItsBar)
     EXPECT_EQ(pane.cursor().shape(), Qt::ArrowCursor);
 }
 
+// The left edge is the axis, which would hide the line.
+TEST_F(Input, TheLineOnTheFirstChannelShownStandsClearOfTheAxis)
+{
+    pane.ResetCursor();
+    for (const int style : {ID_DRAW_LINE, ID_DRAW_DOTS, ID_DRAW_HISTOGRAM}) {
+        Run(style);
+        EXPECT_EQ(LastDrawn().points.at(0).x, kPlot.left + 1) << style;
+    }
+    Run(ID_DRAW_LINE);
+    Press(kPlot.left + 1);
+    Move(kPlot.left);
+    EXPECT_EQ(LastDrawn().rect.left, kPlot.left + 1) << "dragged";
+    QTest::mouseRelease(&pane, Qt::LeftButton, {}, {kPlot.left, 100});
+    EXPECT_EQ(CursorAndMark().first, 0);
+
+    Run(ID_ZOOM_HORIZONTAL_PLUS);
+    Click(kPlot.left + 4 * 2 + 1);
+    Child<QScrollBar>(100).setValue(2);
+    ASSERT_EQ(shown.m_nFirstChannel, 2);
+    EXPECT_EQ(CursorAndMark(), Marks(2, 0));
+    EXPECT_EQ(LastDrawn().points.at(0).x, kPlot.left + 1) << "scrolled";
+}
+
 TEST_F(Input, ADisabledScrollBarBelowTheLineDoesNotOfferToGrabIt)
 {
     constexpr int kLine = kPlot.left + 2 * 16;
