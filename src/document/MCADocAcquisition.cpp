@@ -1,6 +1,7 @@
 #include "acquisition/EventProcessing.h"
 #include "document/Hints.h"
 #include "document/MCADoc.h"
+#include "platform/Text.h"
 
 namespace mca {
 namespace {
@@ -43,13 +44,36 @@ bool CMCADoc::ConfirmClearingSeries()
                Answer::Yes;
 }
 
+// A new measurement is named by its start, and saving it asks where, so that it never replaces the file that held
+// the one before. A series claims its recovery archive under that name; a second instance that starts one in the same
+// second takes the next name that is free.
+void CMCADoc::NameNewMeasurement()
+{
+    const std::string stamp = FormatTimeStamp(m_services.clock.WallTime());
+    m_strMeasName = stamp;
+    m_recoveryFile.clear();
+    m_nArchivedCycles = 0;
+    for (int next = 2; IsMultiCycleMode() && m_recoveryFile.empty(); ++next) {
+        const Path archive = RecoveryArchivePath(m_strTempDir, m_strMeasName);
+        try {
+            if (m_temporaryFiles.Claim(archive))
+                m_recoveryFile = archive;
+            else
+                m_strMeasName = Format("%s-%d", stamp.c_str(), next);
+        } catch (const CFileError& error) {
+            ReportTemporaryFileFailure(error.what());
+            break;
+        }
+    }
+    SetPathName(m_strSaveDir / m_strMeasName);
+}
+
 void CMCADoc::StartAcquisition()
 {
-    if (GetTitle() == kUntitled) {
-        m_strMeasName = FormatTimeStamp(m_services.clock.WallTime());
-        SetPathName(m_strSaveDir / m_strMeasName);
-    }
     DeleteTemporaryFiles();
+    m_bTemporaryFileFailed = false;
+    if (GetTitle() == kUntitled || StartClearsData())
+        NameNewMeasurement();
     m_bTemporaryFileFailed = false;
     Frame().EnableBar(false);
     Frame().LockROISelection(true);
@@ -64,6 +88,9 @@ void CMCADoc::StartAcquisition()
     m_hStoppedEvent.Reset();
     m_spectrum.SetPresets(m_params);
     m_measInfo.InitForAcquisition(m_params, m_params.TotalPresetMs());
+    // Without cycles it is small, and it opens from the first moment of the series, taking up its cycle files.
+    if (!m_recoveryFile.empty())
+        WriteTemporaryFile(m_recoveryFile, WriteDocumentArchive(*this));
     m_bAcquiring = true;
     if (!SendSetupCommand() || !SendPresetCommand()) {
         StopAcquisition();
@@ -113,6 +140,8 @@ void CMCADoc::StopAcquisition()
     TakeFinishedCycles();
     if (IsMultiCycleMode() && CountCycles() < m_params.m_nCycles)
         AppendCycle(std::move(unfinished));
+    if (IsMultiCycleMode())
+        UpdateRecoveryArchive(true);
 
     m_bAcquiring = false;
     m_bStopped.Set();

@@ -1,5 +1,6 @@
 #include "document/Hints.h"
 #include "document/MCADoc.h"
+#include "document/RecoveryWriter.h"
 #include "document/formats/CycleFile.h"
 #include "document/formats/DocumentArchive.h"
 #include "platform/Text.h"
@@ -47,6 +48,7 @@ void CMCADoc::OnSaveDocument(const Path& path)
 
 void CMCADoc::DeleteTemporaryFiles()
 {
+    m_recoveryWriter.Cancel();
     m_temporaryFiles.RemoveAll();
 }
 
@@ -58,12 +60,12 @@ void CMCADoc::OnOpenDocument(const Path& path)
     if (isCycleFile)
         LoadCycleFile(bytes);
     else
-        LoadDocumentArchive(bytes);
+        LoadDocumentArchive(bytes, path);
 
     if (!keepsUnsavedCycles)
         DeleteTemporaryFiles();
     // The next series overwrites the recovery file, so what came from there is still to be saved.
-    if (keepsUnsavedCycles || IsSameFile(path, m_recoveryFile)) {
+    if (keepsUnsavedCycles || SeriesOfRecoveryArchive(path)) {
         Detach(path.filename().string());
         SetModifiedFlag();
     } else {
@@ -73,7 +75,40 @@ void CMCADoc::OnOpenDocument(const Path& path)
     SendHint(HINT_FULL_ZOOM_RESET);
 }
 
-void CMCADoc::LoadDocumentArchive(std::string_view bytes)
+namespace {
+
+// The archive of a series is written now and then, and the cycles that it lacks wait in their own files, in order.
+// A file that cannot be read ends them, as a gap does.
+void TakeUpNewerCycleFiles(const Path& archive, CMeasurement& loaded)
+{
+    const std::optional<std::string> series = SeriesOfRecoveryArchive(archive);
+    if (!series || series->empty() || !loaded.IsMultiCycleMode())
+        return;
+    const int archived = loaded.CountCycles();
+    for (int index = archived == 0 ? 0 : loaded.m_items.back().m_nIndex + 1;; ++index) {
+        const Path path = CycleFilePath(archive.parent_path(), *series, index);
+        std::error_code absent;
+        if (!std::filesystem::is_regular_file(path, absent))
+            break;
+        try {
+            CCycleFile file = ReadCycleFile(ReadWholeFile(path));
+            if (file.channels != loaded.m_spectrum.GetChannels() || file.item.m_nIndex != index)
+                break;
+            file.item.m_strFileName = path.string();
+            loaded.m_items.push_back(std::move(file.item));
+        } catch (const std::runtime_error&) {
+            break;
+        }
+    }
+    if (loaded.CountCycles() > archived) {
+        loaded.m_nCurrentItem = loaded.CountCycles() - 1;
+        loaded.m_bSumView = false;
+    }
+}
+
+} // namespace
+
+void CMCADoc::LoadDocumentArchive(std::string_view bytes, const Path& path)
 {
     // The file is read aside, over the present values of all that an older version lacks.
     CMeasurement loaded;
@@ -82,6 +117,7 @@ void CMCADoc::LoadDocumentArchive(std::string_view bytes)
     loaded.m_scaler = m_scaler;
     loaded.m_spectrum.m_calibration = m_spectrum.m_calibration;
     const std::uint32_t paramsVersion = ReadDocumentArchive(bytes, loaded);
+    TakeUpNewerCycleFiles(path, loaded);
     loaded.SettleDisplayedCycle();
 
     const CHardwareSetup setup =

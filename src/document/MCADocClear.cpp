@@ -48,6 +48,7 @@ void CMCADoc::OnClearCurrentSpectrum()
         ClearMeasurement();
         return;
     }
+    m_recoveryWriter.Cancel();
     m_temporaryFiles.Remove(m_items.at(m_nCurrentItem).m_strFileName);
     m_items.erase(m_items.begin() + m_nCurrentItem);
     m_bAutoZoomRequest.Set();

@@ -66,7 +66,7 @@ TEST_F(Acquisition, CyclesThatEndBetweenTwoUpdatesAreAllStoredWithTheirOwnTimes)
     EXPECT_EQ(doc.m_items[2].m_nRealTime, 1000);
     EXPECT_EQ(doc.m_items[2].m_nLiveTime, 200);
     EXPECT_THAT(TemporaryFiles(), ElementsAre("20100303140509_00000.SPE", "20100303140509_00001.SPE",
-                                              "20100303140509_00002.SPE", "tmpmcpha.mcd"));
+                                              "20100303140509_00002.SPE", "20100303140509_tmpmcpha.mcd"));
     EXPECT_TRUE(doc.IsModified()) << "the recovery file is no save";
 }
 
@@ -96,8 +96,8 @@ TEST_F(Acquisition, CyclesSurviveAFullDiskAndTheUserIsToldOncePerRun)
             TickUntilTheRunEnds();
         }
         EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
-        EXPECT_THAT(prompts.TakeMessages(), ElementsAre(HasSubstr("_00000.SPE")));
-        EXPECT_THAT(TemporaryFiles(), IsEmpty());
+        EXPECT_THAT(prompts.TakeMessages(), ElementsAre(HasSubstr("_tmpmcpha.mcd")));
+        EXPECT_THAT(TemporaryFiles(), ElementsAre(HasSubstr("_tmpmcpha.mcd"))) << "the series' name, claimed empty";
     }
 }
 
@@ -148,6 +148,27 @@ TEST_F(Acquisition, StartThatWouldDropAnUnsavedSeriesNeedsAYes)
         Start();
         EXPECT_EQ(doc.CountCycles() + doc.m_scaler.m_nScalerBins + Displayed(), 0);
         Run(ID_MEASUREMENT_STOP);
+    }
+}
+
+TEST_F(Acquisition, StartThatClearsAnOpenedMeasurementNamesTheNewOneWhileAPhaRunAddsToIt)
+{
+    Choose(Pha);
+    RunOn(ID_FILE_SAVE_AS, "victim.mcd");
+    const std::string saved = ReadWholeFile(folder / "victim.mcd");
+    for (const AcquisitionMode mode : {MultiCyclePha, Scaler, Pha}) {
+        RunOn(ID_FILE_OPEN, "victim.mcd");
+        Choose(mode);
+        Start();
+        Run(ID_MEASUREMENT_STOP);
+        const bool adds = mode == Pha;
+        EXPECT_EQ(doc.GetTitle() == "victim.mcd", adds) << "a new one is named by its start";
+        EXPECT_EQ(doc.GetPathName(), folder / doc.GetTitle());
+        RunOn(ID_FILE_SAVE, "asked.mcd");
+        EXPECT_EQ(std::filesystem::exists(folder / "asked.mcd"), !adds) << "saving asks where";
+        EXPECT_EQ(ReadWholeFile(folder / "victim.mcd") == saved, !adds);
+        std::filesystem::remove(folder / "asked.mcd");
+        WriteFileAtomically(folder / "victim.mcd", saved);
     }
 }
 
