@@ -22,13 +22,19 @@ void CMCADoc::ResetAcquisitionData()
     Frame().ShowMeasInfo(m_measInfo);
 }
 
+// Outside Multi-cycle PHA the stored cycles stay, and with them their recovery files and the question before they
+// are given up.
 void CMCADoc::ClearMeasurement()
 {
-    DeleteTemporaryFiles();
+    const bool keepsCycles = !IsMultiCycleMode() && !m_items.empty();
+    if (!keepsCycles)
+        DeleteTemporaryFiles();
     Detach();
     ResetAcquisitionData();
     m_bSumView = false;
-    if (IsMultiCycleMode())
+    if (keepsCycles)
+        SetModifiedFlag();
+    else
         RemoveCycles();
     SendHint(HINT_ROI_VALUES);
 }

@@ -215,6 +215,20 @@ TEST_F(Recovery, TemporaryFilesOutlastARefusedFileAndAHardwareSetup)
                 IsSupersetOf({"20100303140509_00000.SPE", "20100303140509_00001.SPE", "20100303140509_tmpmcpha.mcd"}));
 }
 
+TEST_F(Recovery, ClearingTheSpectrumOutsideTheSeriesLeavesItsCyclesProtected)
+{
+    AcquireTwoCycles();
+    Choose(AcquisitionMode::Pha);
+    prompts.answers = {Answer::Yes};
+    Run(ID_MEASUREMENT_CLEAR);
+    EXPECT_EQ(std::tuple(Displayed(), doc.CountCycles(), doc.IsModified()), std::tuple(0, 2, true));
+    EXPECT_THAT(TemporaryFiles(), SizeIs(3));
+
+    prompts.answers = {Answer::Cancel};
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_EQ(prompts.questions.back(), "Save changes to Untitled?");
+}
+
 TEST_F(Recovery, FileBeingOpenedIsNeverRemoved)
 {
     AcquireTwoCycles();
