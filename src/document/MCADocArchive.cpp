@@ -6,6 +6,8 @@
 #include "platform/Text.h"
 #include "spectrum/FormatVersion.h"
 
+#include <numeric>
+
 namespace mca {
 
 bool CMCADoc::OpenDocumentFile(const Path& path)
@@ -77,6 +79,22 @@ void CMCADoc::OnOpenDocument(const Path& path)
 
 namespace {
 
+// The status record goes on from where the archive left it, as it went on in the run: times and cycles exactly, and
+// the acquisitions by the events counted in channels, since a cycle file holds no events out of range.
+void CountInStatus(const CMultiSpectrumItem& item, CMeasInfo& status)
+{
+    status.m_nRealTicks += item.m_nRealTime;
+    status.m_nLiveTicks += item.m_nLiveTime;
+    status.m_nDeadTicks += item.m_nRealTime - item.m_nLiveTime;
+    status.m_nRealMsTotal += item.m_nRealTime;
+    status.m_nLiveMsTotal += item.m_nLiveTime;
+    status.m_nPrevRealTicks = status.m_nRealTicks;
+    status.m_nPrevLiveTicks = status.m_nLiveTicks;
+    status.m_nLastCycleRealTicks = item.m_nRealTime;
+    ++status.m_nCyclesDone;
+    status.m_nAcquisitions += std::reduce(item.m_counts.begin(), item.m_counts.end(), std::int64_t{0});
+}
+
 // The archive of a series is written now and then, and the cycles that it lacks wait in their own files, in order.
 // A file that cannot be read ends them, as a gap does.
 void TakeUpNewerCycleFiles(const Path& archive, CMeasurement& loaded)
@@ -95,6 +113,7 @@ void TakeUpNewerCycleFiles(const Path& archive, CMeasurement& loaded)
             if (file.channels != loaded.m_spectrum.GetChannels() || file.item.m_nIndex != index)
                 break;
             file.item.m_strFileName = path.string();
+            CountInStatus(file.item, loaded.m_measInfo);
             loaded.m_items.push_back(std::move(file.item));
         } catch (const std::runtime_error&) {
             break;

@@ -141,6 +141,9 @@ TEST_F(Recovery, ArchiveOfASeriesIsWrittenAsItDoublesAndOpensWithTheNewerCycleFi
                   std::tuple(cycle - 1, cycle, 10 * cycle, 1000, 1000 - 100 * cycle));
     }
     EXPECT_EQ(std::tuple(other.doc.m_nCurrentItem, other.doc.m_spectrum.GetCount(1)), std::tuple(8, 90));
+    const CMeasInfo& status = other.doc.m_measInfo;
+    EXPECT_EQ(std::tuple(status.m_nCyclesDone, status.m_nRealTicks, status.m_nLiveTicks, status.m_nAcquisitions),
+              std::tuple(9, 9000, 4500, 495));
 }
 
 TEST_F(Recovery, TwoInstancesInOneFolderEachKeepAndRemoveOnlyTheirOwnFiles)
