@@ -42,6 +42,8 @@ bool CMCADoc::OfferToSave()
 
 void CMCADoc::OnSaveDocument(const Path& path)
 {
+    // The user may save over the archive of the series, which must not then be written again.
+    m_recoveryWriter.Cancel();
     WriteFileAtomically(path, WriteDocumentArchive(*this));
     AttachTo(path);
     m_temporaryFiles.Release(path);
