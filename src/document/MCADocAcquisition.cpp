@@ -51,8 +51,6 @@ void CMCADoc::NameNewMeasurement()
 {
     const std::string stamp = FormatTimeStamp(m_services.clock.WallTime());
     m_strMeasName = stamp;
-    m_recoveryFile.clear();
-    m_nArchivedCycles = 0;
     for (int next = 2; IsMultiCycleMode() && m_recoveryFile.empty(); ++next) {
         const Path archive = RecoveryArchivePath(m_strTempDir, m_strMeasName);
         try {
@@ -72,9 +70,10 @@ void CMCADoc::StartAcquisition()
 {
     DeleteTemporaryFiles();
     m_bTemporaryFileFailed = false;
+    m_recoveryFile.clear();
+    m_nArchivedCycles = 0;
     if (GetTitle() == kUntitled || StartClearsData())
         NameNewMeasurement();
-    m_bTemporaryFileFailed = false;
     Frame().EnableBar(false);
     Frame().LockROISelection(true);
     SetModifiedFlag();

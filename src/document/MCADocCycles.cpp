@@ -62,8 +62,8 @@ void CMCADoc::SaveSpectrumItem(CMultiSpectrumItem& item)
     WriteTemporaryFile(path, WriteCycleFile(item, m_spectrum.GetChannels()));
 }
 
-// Each archive of a series holds at least twice the cycles of the one before, so that all of them together come to
-// no more than twice the series; between two, the newer cycles wait in their cycle files. `whole` asks for one of
+// Each archive of a series holds at least twice the cycles of the one before, so that those written as it grows come
+// to no more than twice the series; between two, the newer cycles wait in their cycle files. `whole` asks for one of
 // every cycle so far, after the one under way.
 void CMCADoc::UpdateRecoveryArchive(bool whole)
 {
