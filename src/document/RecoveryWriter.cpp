@@ -84,9 +84,9 @@ void CRecoveryWriter::Run(const std::stop_token& stop)
         std::optional<std::string> failure;
         try {
             Write(job);
-        } catch (const CFileError& error) {
-            failure = error.what();
         } catch (const CCancelled&) {
+        } catch (const std::exception& error) {
+            failure = error.what();
         }
         lock.lock();
         m_bWriting = false;
