@@ -39,18 +39,21 @@ std::optional<std::string> SeriesOfRecoveryArchive(const Path& path)
     return std::nullopt;
 }
 
-CRecoveryWriter::CRecoveryWriter() : m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
+CRecoveryWriter::CRecoveryWriter() = default;
 
 CRecoveryWriter::~CRecoveryWriter()
 {
     Cancel();
 }
 
+// The thread begins with the first job, so that a document without a series has none.
 void CRecoveryWriter::Submit(CRecoveryJob job)
 {
     const std::scoped_lock lock(m_mutex);
     m_waiting = std::move(job);
     m_changed.notify_all();
+    if (!m_thread.joinable())
+        m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 bool CRecoveryWriter::IsIdle() const
