@@ -18,7 +18,7 @@ namespace mca {
 
 Path CycleFilePath(const Path& folder, const std::string& series, int index);
 Path RecoveryArchivePath(const Path& folder, const std::string& series);
-// The series whose recovery archive the file is, if it is one.
+// The series whose recovery archive the file is, if it is one; empty for the one name that all series once shared.
 std::optional<std::string> SeriesOfRecoveryArchive(const Path& path);
 
 // A document archive of the series in the frame, with the cycles of the cycle files from 0 to `cycles` - 1 that are
