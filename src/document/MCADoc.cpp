@@ -53,6 +53,7 @@ bool CMCADoc::OnNewDocument()
         return false;
 
     Detach();
+    m_recoveryWriter.Cancel();
     m_temporaryFiles = {}; // they stay on disk, as the last copy of a series that is cleared here
     LoadHardwareSettings();
     Frame().SetBarParams(m_params);

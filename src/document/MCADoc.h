@@ -6,6 +6,7 @@
 #include "acquisition/SpectrumSimulator.h"
 #include "document/FrameRoute.h"
 #include "document/Measurement.h"
+#include "document/RecoveryWriter.h"
 #include "document/TemporaryFiles.h"
 #include "platform/CommandMap.h"
 #include "platform/DC.h"
@@ -58,6 +59,8 @@ public:
     // The run: MCADocAcquisition.cpp
 
     bool IsAcquiring() const { return m_bAcquiring; }
+    // The archive of the series is being written, on a thread of its own.
+    bool IsWritingRecovery() const { return !m_recoveryWriter.IsIdle(); }
     // Takes in what has been counted, and ends the run when it is over. The view calls it on every tick.
     void UpdateAcquisition();
 
@@ -114,7 +117,7 @@ private:
     bool OfferToSave();
     void OnOpenDocument(const Path& path) override;
     void OnSaveDocument(const Path& path) override;
-    void LoadDocumentArchive(std::string_view bytes);
+    void LoadDocumentArchive(std::string_view bytes, const Path& path);
     void LoadCycleFile(std::string_view bytes);
     void AdoptChannelCount(CHardwareSetup setup);
     CHardwareSetup ReadHardwareSetup() const;
@@ -166,13 +169,16 @@ private:
     void OnDrawSum();
     void TakeFinishedCycles();
     void SaveSpectrumItem(CMultiSpectrumItem& item);
+    void UpdateRecoveryArchive(bool whole);
     void WriteTemporaryFile(const Path& path, const ByteSource& contents);
+    void ReportTemporaryFileFailure(const std::string& text);
 
     // MCADocAcquisition.cpp
     void OnMeasurementStart();
     bool ConfirmCountPresetROI();
     bool StartClearsData() const;
     bool ConfirmClearingSeries();
+    void NameNewMeasurement();
     void StartAcquisition();
     void ProcessEvents(const std::stop_token& stop);
     void StopAcquisition();
@@ -203,9 +209,11 @@ private:
     std::string m_strMeasName;
     const Path m_strSaveDir;
     const Path m_strTempDir;
-    const Path m_recoveryFile = m_strTempDir / "tmpmcpha.mcd";
+    Path m_recoveryFile; // the archive of the series
     CTemporaryFiles m_temporaryFiles;
     bool m_bTemporaryFileFailed = false; // in this run
+    CRecoveryWriter m_recoveryWriter;
+    int m_nArchivedCycles = 0; // in the last archive of the series
 
     bool m_bAcquiring = false;
     CEvent m_hStoppedEvent; // the processing thread has seen a preset

@@ -1,6 +1,9 @@
 #include "acquisition/EventProcessing.h"
 #include "document/Hints.h"
 #include "document/MCADoc.h"
+#include "platform/Text.h"
+
+#include <utility>
 
 namespace mca {
 namespace {
@@ -45,6 +48,28 @@ bool CMCADoc::ConfirmClearingSeries()
                Answer::Yes;
 }
 
+// A new measurement is named by its start, and saving it asks where, so that it never replaces the file that held
+// the one before. A series claims its recovery archive under that name; a second instance that starts one in the same
+// second takes the next name that is free.
+void CMCADoc::NameNewMeasurement()
+{
+    const std::string stamp = FormatTimeStamp(m_services.clock.WallTime());
+    m_strMeasName = stamp;
+    for (int next = 2; IsMultiCycleMode() && m_recoveryFile.empty(); ++next) {
+        const Path archive = RecoveryArchivePath(m_strTempDir, m_strMeasName);
+        try {
+            if (m_temporaryFiles.Claim(archive))
+                m_recoveryFile = archive;
+            else
+                m_strMeasName = Format("%s-%d", stamp.c_str(), next);
+        } catch (const CFileError& error) {
+            ReportTemporaryFileFailure(error.what());
+            break;
+        }
+    }
+    SetPathName(m_strSaveDir / m_strMeasName);
+}
+
 void CMCADoc::StartAcquisition()
 {
     // A run that the analyser refuses has not begun, and leaves the measurement as it was.
@@ -53,11 +78,13 @@ void CMCADoc::StartAcquisition()
         m_services.prompts.ShowMessage(kUsbErrorText);
         return;
     }
-    if (GetTitle() == kUntitled) {
-        m_strMeasName = FormatTimeStamp(m_services.clock.WallTime());
-        SetPathName(m_strSaveDir / m_strMeasName);
-    }
+    m_recoveryWriter.Cancel();
+    CTemporaryFiles previousRun = std::exchange(m_temporaryFiles, {});
     m_bTemporaryFileFailed = false;
+    m_recoveryFile.clear();
+    m_nArchivedCycles = 0;
+    if (GetTitle() == kUntitled || StartClearsData())
+        NameNewMeasurement();
     Frame().EnableBar(false);
     Frame().LockROISelection(true);
     SetModifiedFlag();
@@ -71,12 +98,15 @@ void CMCADoc::StartAcquisition()
     m_hStoppedEvent.Reset();
     m_spectrum.SetPresets(m_params);
     m_measInfo.InitForAcquisition(m_params, m_params.TotalPresetMs());
+    // Without cycles it is small, and it opens from the first moment of the series, taking up its cycle files.
+    if (!m_recoveryFile.empty())
+        WriteTemporaryFile(m_recoveryFile, WriteDocumentArchive(*this));
     m_bAcquiring = true;
     m_reader.Start();
     m_hProcessThread = std::jthread([this](const std::stop_token& stop) { ProcessEvents(stop); });
     // The analyser counts from its preset command on. Its data are read while the files of the previous run go,
     // however many cycles they hold; no cycle of this run is stored before the next update.
-    DeleteTemporaryFiles();
+    previousRun.RemoveAll();
 }
 
 // Runs on the processing thread.
@@ -119,6 +149,8 @@ void CMCADoc::StopAcquisition()
     TakeFinishedCycles();
     if (IsMultiCycleMode() && CountCycles() < m_params.m_nCycles)
         AppendCycle(std::move(unfinished));
+    if (IsMultiCycleMode())
+        UpdateRecoveryArchive(true);
 
     m_bAcquiring = false;
     m_bStopped.Set();

@@ -1,9 +1,12 @@
 #include "document/Hints.h"
 #include "document/MCADoc.h"
+#include "document/RecoveryWriter.h"
 #include "document/formats/CycleFile.h"
 #include "document/formats/DocumentArchive.h"
 #include "platform/Text.h"
 #include "spectrum/FormatVersion.h"
+
+#include <numeric>
 
 namespace mca {
 
@@ -39,6 +42,8 @@ bool CMCADoc::OfferToSave()
 
 void CMCADoc::OnSaveDocument(const Path& path)
 {
+    // The user may save over the archive of the series, which must not then be written again.
+    m_recoveryWriter.Cancel();
     WriteFileAtomically(path, WriteDocumentArchive(*this));
     AttachTo(path);
     m_temporaryFiles.Release(path);
@@ -47,6 +52,7 @@ void CMCADoc::OnSaveDocument(const Path& path)
 
 void CMCADoc::DeleteTemporaryFiles()
 {
+    m_recoveryWriter.Cancel();
     m_temporaryFiles.RemoveAll();
 }
 
@@ -59,13 +65,14 @@ void CMCADoc::OnOpenDocument(const Path& path)
     if (isCycleFile)
         LoadCycleFile(bytes);
     else
-        LoadDocumentArchive(bytes);
+        LoadDocumentArchive(bytes, path);
 
     if (!keepsUnsavedCycles)
         DeleteTemporaryFiles();
-    // A cycle file is no place to save a measurement in. Cycles put together are a series that no file holds yet, and
-    // the next series overwrites the recovery file: so what came from there is still to be saved.
-    const bool isRecovery = IsSameFile(path, m_recoveryFile);
+    // Neither a cycle file nor a recovery archive is a place to save a measurement in. Cycles put together are a series
+    // that no file holds yet, and a recovery is the program's, not the user's: so what came from there is still to be
+    // saved.
+    const bool isRecovery = SeriesOfRecoveryArchive(path).has_value();
     if (isCycleFile || isRecovery) {
         Detach(path.filename().string());
         SetModifiedFlag(joinsCycles || isRecovery);
@@ -76,7 +83,57 @@ void CMCADoc::OnOpenDocument(const Path& path)
     SendHint(HINT_FULL_ZOOM_RESET);
 }
 
-void CMCADoc::LoadDocumentArchive(std::string_view bytes)
+namespace {
+
+// The status record goes on from where the archive left it, as it went on in the run: times and cycles exactly, and
+// the acquisitions by the events counted in channels, since a cycle file holds no events out of range.
+void CountInStatus(const CMultiSpectrumItem& item, CMeasInfo& status)
+{
+    status.m_nRealTicks += item.m_nRealTime;
+    status.m_nLiveTicks += item.m_nLiveTime;
+    status.m_nDeadTicks += item.m_nRealTime - item.m_nLiveTime;
+    status.m_nRealMsTotal += item.m_nRealTime;
+    status.m_nLiveMsTotal += item.m_nLiveTime;
+    status.m_nPrevRealTicks = status.m_nRealTicks;
+    status.m_nPrevLiveTicks = status.m_nLiveTicks;
+    status.m_nLastCycleRealTicks = item.m_nRealTime;
+    ++status.m_nCyclesDone;
+    status.m_nAcquisitions += std::reduce(item.m_counts.begin(), item.m_counts.end(), std::int64_t{0});
+}
+
+// The archive of a series is written now and then, and the cycles that it lacks wait in their own files, in order.
+// A file that cannot be read ends them, as a gap does.
+void TakeUpNewerCycleFiles(const Path& archive, CMeasurement& loaded)
+{
+    const std::optional<std::string> series = SeriesOfRecoveryArchive(archive);
+    if (!series || series->empty() || !loaded.IsMultiCycleMode())
+        return;
+    const int archived = loaded.CountCycles();
+    for (int index = archived == 0 ? 0 : loaded.m_items.back().m_nIndex + 1;; ++index) {
+        const Path path = CycleFilePath(archive.parent_path(), *series, index);
+        std::error_code absent;
+        if (!std::filesystem::is_regular_file(path, absent))
+            break;
+        try {
+            CCycleFile file = ReadCycleFile(ReadWholeFile(path));
+            if (file.channels != loaded.m_spectrum.GetChannels() || file.item.m_nIndex != index)
+                break;
+            file.item.m_strFileName = path.string();
+            CountInStatus(file.item, loaded.m_measInfo);
+            loaded.m_items.push_back(std::move(file.item));
+        } catch (const std::runtime_error&) {
+            break;
+        }
+    }
+    if (loaded.CountCycles() > archived) {
+        loaded.m_nCurrentItem = loaded.CountCycles() - 1;
+        loaded.m_bSumView = false;
+    }
+}
+
+} // namespace
+
+void CMCADoc::LoadDocumentArchive(std::string_view bytes, const Path& path)
 {
     // The file is read aside, over the present values of all that an older version lacks.
     CMeasurement loaded;
@@ -85,6 +142,7 @@ void CMCADoc::LoadDocumentArchive(std::string_view bytes)
     loaded.m_scaler = m_scaler;
     loaded.m_spectrum.m_calibration = m_spectrum.m_calibration;
     const std::uint32_t paramsVersion = ReadDocumentArchive(bytes, loaded);
+    TakeUpNewerCycleFiles(path, loaded);
     loaded.SettleDisplayedCycle();
 
     const CHardwareSetup setup =

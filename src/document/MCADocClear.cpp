@@ -22,13 +22,19 @@ void CMCADoc::ResetAcquisitionData()
     Frame().ShowMeasInfo(m_measInfo);
 }
 
+// Outside Multi-cycle PHA the stored cycles stay, and with them their recovery files and the question before they
+// are given up.
 void CMCADoc::ClearMeasurement()
 {
-    DeleteTemporaryFiles();
+    const bool keepsCycles = !IsMultiCycleMode() && !m_items.empty();
+    if (!keepsCycles)
+        DeleteTemporaryFiles();
     Detach();
     ResetAcquisitionData();
     m_bSumView = false;
-    if (IsMultiCycleMode())
+    if (keepsCycles)
+        SetModifiedFlag();
+    else
         RemoveCycles();
     SendHint(HINT_ROI_VALUES);
 }
@@ -48,6 +54,7 @@ void CMCADoc::OnClearCurrentSpectrum()
         ClearMeasurement();
         return;
     }
+    m_recoveryWriter.Cancel();
     m_temporaryFiles.Remove(m_items.at(m_nCurrentItem).m_strFileName);
     m_items.erase(m_items.begin() + m_nCurrentItem);
     // A saved series still holds the cycle.

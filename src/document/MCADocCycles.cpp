@@ -52,14 +52,28 @@ void CMCADoc::TakeFinishedCycles()
     for (CMultiSpectrumItem& item : std::span(m_items).subspan(cyclesBefore))
         SaveSpectrumItem(item);
     if (CountCycles() > cyclesBefore)
-        WriteTemporaryFile(m_recoveryFile, WriteDocumentArchive(*this));
+        UpdateRecoveryArchive(false);
 }
 
 void CMCADoc::SaveSpectrumItem(CMultiSpectrumItem& item)
 {
-    const Path path = m_strTempDir / Format("%s_%05d.SPE", m_strMeasName.c_str(), item.m_nIndex);
+    const Path path = CycleFilePath(m_strTempDir, m_strMeasName, item.m_nIndex);
     item.m_strFileName = path.string();
     WriteTemporaryFile(path, WriteCycleFile(item, m_spectrum.GetChannels()));
+}
+
+// Each archive of a series holds at least twice the cycles of the one before, so that those written as it grows come
+// to no more than twice the series; between two, the newer cycles wait in their cycle files. `whole` asks for one of
+// every cycle so far, after the one under way.
+void CMCADoc::UpdateRecoveryArchive(bool whole)
+{
+    if (const auto failure = m_recoveryWriter.TakeFailure())
+        ReportTemporaryFileFailure(*failure);
+    const int cycles = CountCycles();
+    if (m_recoveryFile.empty() || (!whole && (cycles < 2 * m_nArchivedCycles || !m_recoveryWriter.IsIdle())))
+        return;
+    m_nArchivedCycles = cycles;
+    m_recoveryWriter.Submit({WriteArchiveFrame(*this), m_strTempDir, m_strMeasName, cycles});
 }
 
 // The run goes on without its recovery files; the user is told once.
@@ -68,9 +82,14 @@ void CMCADoc::WriteTemporaryFile(const Path& path, const ByteSource& contents)
     try {
         m_temporaryFiles.Write(path, contents);
     } catch (const CFileError& error) {
-        if (!std::exchange(m_bTemporaryFileFailed, true))
-            m_services.prompts.ShowMessageLater(error.what());
+        ReportTemporaryFileFailure(error.what());
     }
+}
+
+void CMCADoc::ReportTemporaryFileFailure(const std::string& text)
+{
+    if (!std::exchange(m_bTemporaryFileFailed, true))
+        m_services.prompts.ShowMessageLater(text);
 }
 
 } // namespace mca

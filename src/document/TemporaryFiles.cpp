@@ -10,6 +10,14 @@ void CTemporaryFiles::Write(const Path& path, const ByteSource& contents)
     m_written.insert(path);
 }
 
+bool CTemporaryFiles::Claim(const Path& path)
+{
+    if (!CreateNewFile(path))
+        return false;
+    m_written.insert(path);
+    return true;
+}
+
 void CTemporaryFiles::Release(const Path& path)
 {
     std::erase_if(m_written, [&path](const Path& written) { return IsSameFile(written, path); });

@@ -13,6 +13,9 @@ class CTemporaryFiles
 public:
     // Throws CFileError.
     void Write(const Path& path, const ByteSource& contents);
+    // Creates the file empty, for this instance to write later, unless something of that name is there already.
+    // Throws CFileError.
+    bool Claim(const Path& path);
     // The user has taken the file for their own, so it is no longer ours to remove.
     void Release(const Path& path);
     void Remove(const Path& path);

@@ -126,7 +126,22 @@ void WriteFileAtomically(const Path& path, const ByteSource& source)
     } catch (const std::system_error& error) {
         RemoveFileQuietly(temporary);
         throw Failure("write", path, error.code().message());
+    } catch (...) {
+        // The source gave up on its own.
+        RemoveFileQuietly(temporary);
+        throw;
     }
+}
+
+bool CreateNewFile(const Path& path)
+{
+    const int descriptor = open(path.string().c_str(), O_WRONLY | O_CREAT | O_EXCL | kBinary, 0666);
+    if (descriptor < 0 && errno == EEXIST)
+        return false;
+    if (descriptor < 0)
+        throw Failure("create", path, std::generic_category().message(errno));
+    close(descriptor);
+    return true;
 }
 
 bool IsWritableFile(const Path& path)

@@ -26,6 +26,9 @@ std::string ReadWholeFile(const Path& path);
 void WriteFileAtomically(const Path& path, const ByteSource& source);
 void WriteFileAtomically(const Path& path, std::string_view bytes);
 
+// Creates an empty file and gives true, or gives false when something of that name is there already. Throws CFileError.
+bool CreateNewFile(const Path& path);
+
 bool IsWritableFile(const Path& path);
 bool IsSameFile(const Path& a, const Path& b);
 void RemoveFileQuietly(const Path& path);

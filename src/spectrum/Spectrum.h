@@ -107,6 +107,7 @@ private:
         std::int64_t m_nTimePresetMs = 0; // of one cycle
         std::int64_t m_nTotalPresetMs = 0;
         int m_nCycles = 1;
+        TimeUnit m_nMeasTimeUnit = TimeUnit::Seconds;
         bool m_bCountPreset = false;
         int m_nCountPreset = 0;
         IntegralMode m_nCountPresetType = IntegralMode::Maximum;

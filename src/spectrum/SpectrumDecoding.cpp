@@ -7,7 +7,8 @@ namespace mca {
 namespace {
 
 constexpr std::int64_t kStatusIntervalMs = 500;
-// A run is over when less than this remains of its preset at the end of a cycle.
+// A run in seconds is over when less than this remains of its preset at the end of a cycle. A run in milliseconds
+// takes every cycle, since its cycles or dwells may be shorter than this.
 constexpr std::int64_t kShortestRemainderMs = 100;
 
 } // namespace
@@ -19,6 +20,7 @@ void CSpectrum::SetPresets(const CHWControlParams& params)
                  .m_nTimePresetMs = params.CyclePresetMs(),
                  .m_nTotalPresetMs = params.TotalPresetMs(),
                  .m_nCycles = params.m_nCycles,
+                 .m_nMeasTimeUnit = params.m_nMeasTimeUnit,
                  .m_bCountPreset = params.m_nStopMode == StopMode::Count,
                  .m_nCountPreset = params.m_nCountPreset,
                  .m_nCountPresetType = params.m_nIntegralMode};
@@ -158,7 +160,10 @@ void CSpectrum::EndCycle()
     m_run.m_nCycleRealTicks -= m_presets.m_nTimePresetMs;
     m_run.m_nRateRealMark = m_run.m_nCycleRealTicks;
     const int cyclesLeft = m_presets.m_nCycles - ++m_run.m_nCyclesDone;
-    if (cyclesLeft <= 0 || m_presets.m_nTotalPresetMs - m_run.m_nRealTicks < kShortestRemainderMs)
+    // The analyser itself stops at the total, which the longest series exceed.
+    const std::int64_t remainderMs = m_presets.m_nTotalPresetMs - m_run.m_nRealTicks;
+    const std::int64_t shortestRemainderMs = m_presets.m_nMeasTimeUnit == TimeUnit::Seconds ? kShortestRemainderMs : 1;
+    if (cyclesLeft <= 0 || remainderMs < shortestRemainderMs)
         m_run.m_bStop = true;
 
     const std::int64_t realMs = std::exchange(m_run.m_nRealTicksInBin, 0);

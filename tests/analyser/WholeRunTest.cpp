@@ -6,6 +6,8 @@
 #include "analyser/SoftwareAnalyser.h"
 #include "document/CommandIds.h"
 #include "document/MCADoc.h"
+#include "document/RecoveryWriter.h"
+#include "document/formats/CycleFile.h"
 #include "platform/SocketDriver.h"
 #include "support/FakeFrame.h"
 #include "support/TestServices.h"
@@ -13,7 +15,12 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <numeric>
+#include <ranges>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 namespace mca {
 namespace {
@@ -154,6 +161,49 @@ CHWControlParams Series(AcquisitionMode mode, int cycles, int time, TimeUnit uni
             .m_nMeasTimeUnit = unit};
 }
 
+// Another program: in a process of its own, it runs a long series in the folder at the pace of the view's timer, until
+// it is killed.
+[[noreturn]] void RunSeriesUntilKilled(const Path& devices, const Path& folder, int port, int cycleMs)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    CSocketDriver driver{devices, std::chrono::seconds(60)};
+    CMemoryProfile profile;
+    CScriptedPrompts prompts;
+    CMemoryClipboard clipboard;
+    CFakeFrame frame;
+    CMCADoc doc({profile, prompts, clipboard, SystemClock(), driver, folder},
+                [port](CPortSelection& ports) { ports.Select(port); });
+    doc.SetFrame(frame);
+    doc.OnNewDocument();
+    frame.bar.CopyAcquisitionFields(Series(AcquisitionMode::MultiCyclePha, 100000, cycleMs));
+    doc.Commands().Execute(ID_MEASUREMENT_START);
+    for (;;) {
+        SystemClock().Sleep(200);
+        doc.UpdateAcquisition();
+    }
+}
+
+struct CFolderContents
+{
+    explicit CFolderContents(const Path& folder)
+    {
+        std::error_code notYet;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, notYet)) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".tmp"))
+                largestUnfinished = std::max<std::uintmax_t>(largestUnfinished, entry.file_size(notYet));
+            else if (SeriesOfRecoveryArchive(name))
+                archives.push_back(entry.path());
+            else if (name.ends_with(".SPE"))
+                ++cycleFiles[name.substr(0, name.rfind('_'))];
+        }
+    }
+
+    std::vector<Path> archives;
+    std::map<std::string, int> cycleFiles; // by series
+    std::uintmax_t largestUnfinished = 0;  // a file still being written
+};
+
 struct WholeRun : testing::Test
 {
     CAnalyserProcess StartAnalyser(const char* seed) const
@@ -210,6 +260,52 @@ TEST_F(WholeRun, TwoInstancesFillTheirScalerBinsEachFromItsOwnAnalyser)
 
     ExpectScalerBinsOf(WordsSent(first.doc, 1, 600), first.doc);
     ExpectScalerBinsOf(WordsSent(second.doc, 2, 2000), second.doc);
+}
+
+TEST_F(WholeRun, ProgramsKilledInTheMiddleOfAWriteLeaveEachItsOwnSeriesWithEveryStoredCycle)
+{
+    const CAnalyserProcess secondAnalyser = StartAnalyser("2");
+    const CTempFolder folder;
+    const Path temporary = folder.GetPath() / "tempspe";
+    const std::map<int, std::uint32_t> seedByCycleMs = {{20, 1}, {30, 2}}; // port 0 has seed 1, port 1 seed 2
+    std::vector<pid_t> programs;
+    for (const auto& [cycleMs, seed] : seedByCycleMs) {
+        programs.push_back(fork());
+        if (programs.back() == 0)
+            RunSeriesUntilKilled(devices.GetPath(), folder.GetPath(), static_cast<int>(seed) - 1, cycleMs);
+    }
+
+    // Once each series has stored some cycles, as soon as the archive of one is half written.
+    ASSERT_TRUE(WaitUntil([&] {
+        const CFolderContents contents(temporary);
+        return contents.cycleFiles.size() == 2 && std::ranges::min(contents.cycleFiles | std::views::values) >= 64 &&
+               contents.largestUnfinished > kCycleFileSize;
+    }));
+    for (const pid_t program : programs)
+        kill(program, SIGKILL);
+    for (const pid_t program : programs)
+        waitpid(program, nullptr, 0);
+
+    const CFolderContents contents(temporary);
+    ASSERT_EQ(contents.archives.size(), 2);
+    for (const Path& archive : contents.archives) {
+        CInstance mca(profile, driver);
+        ASSERT_TRUE(mca.doc.OpenDocumentFile(archive));
+        const int cycles = mca.doc.CountCycles();
+        const int cycleMs = mca.doc.m_params.m_nMeasTime;
+        EXPECT_EQ(cycles, contents.cycleFiles.at(*SeriesOfRecoveryArchive(archive))) << archive;
+        const std::vector<CCycleData> sent =
+            PeriodsOf(WordsSent(mca.doc, seedByCycleMs.at(cycleMs), cycles * cycleMs), cycleMs);
+        ASSERT_GE(std::ssize(sent), cycles);
+        for (int i = 0; i < cycles; ++i) {
+            const CMultiSpectrumItem& item = mca.doc.m_items[i];
+            ASSERT_EQ(std::tuple(item.m_nIndex, item.m_nRealTime, item.m_nLiveTime),
+                      std::tuple(i, sent[i].realMs, sent[i].LiveMs()))
+                << archive;
+            ASSERT_EQ(item.m_counts, sent[i].counts) << archive << " cycle " << i;
+        }
+        EXPECT_THAT(mca.prompts.messages, IsEmpty());
+    }
 }
 
 TEST_F(WholeRun, AnalyserThatIsKilledEndsTheRunWithOneMessageAndAllThatHadArrived)

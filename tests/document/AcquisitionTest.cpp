@@ -1,6 +1,8 @@
 #include "document/DocumentFixture.h"
 #include "support/FileSizeLimit.h"
 
+#include <algorithm>
+
 namespace mca {
 namespace {
 
@@ -66,7 +68,7 @@ TEST_F(Acquisition, CyclesThatEndBetweenTwoUpdatesAreAllStoredWithTheirOwnTimes)
     EXPECT_EQ(doc.m_items[2].m_nRealTime, 1000);
     EXPECT_EQ(doc.m_items[2].m_nLiveTime, 200);
     EXPECT_THAT(TemporaryFiles(), ElementsAre("20100303140509_00000.SPE", "20100303140509_00001.SPE",
-                                              "20100303140509_00002.SPE", "tmpmcpha.mcd"));
+                                              "20100303140509_00002.SPE", "20100303140509_tmpmcpha.mcd"));
     EXPECT_TRUE(doc.IsModified()) << "the recovery file is no save";
 }
 
@@ -76,17 +78,20 @@ TEST_F(Acquisition, AnalyserIsReadBeforeTheFilesOfThePreviousSeriesAreRemoved)
     Start();
     Send(stream.Events(0, 1).Pass(1000, 5).Events(0, 2).Pass(1000, 5));
     TickUntilTheRunEnds();
-    ASSERT_THAT(TemporaryFiles(), SizeIs(3));
+    const std::vector<std::string> previousRun = TemporaryFiles();
+    ASSERT_THAT(previousRun, SizeIs(3));
 
-    std::vector<std::size_t> filesLeft;
-    driver.onOpen = [&] { filesLeft.push_back(TemporaryFiles().size()); };
+    std::vector<bool> previousRunThere;
+    driver.onOpen = [&] { previousRunThere.push_back(std::ranges::includes(TemporaryFiles(), previousRun)); };
     prompts.answers = {Answer::Yes};
     Start();
-    const std::vector<std::size_t> whileStarting = filesLeft;
-    EXPECT_THAT(TemporaryFiles(), testing::IsEmpty());
+    const std::vector<bool> whileStarting = previousRunThere;
+    const std::vector<std::string> afterStart = TemporaryFiles();
     Run(ID_MEASUREMENT_STOP);
     driver.onOpen = [] {};
-    EXPECT_THAT(whileStarting, ElementsAre(3, 3, 3, 3)) << "probe, setup, preset and the reader's port";
+    EXPECT_THAT(whileStarting, ElementsAre(true, true, true, true)) << "probe, setup, preset and the reader's port";
+    for (const std::string& name : previousRun)
+        EXPECT_THAT(afterStart, testing::Not(testing::Contains(name)));
 }
 
 TEST_F(Acquisition, StoppedSeriesKeepsAndShowsItsUnfinishedCycle)
@@ -115,8 +120,8 @@ TEST_F(Acquisition, CyclesSurviveAFullDiskAndTheUserIsToldOncePerRun)
             TickUntilTheRunEnds();
         }
         EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
-        EXPECT_THAT(prompts.TakeMessages(), ElementsAre(HasSubstr("_00000.SPE")));
-        EXPECT_THAT(TemporaryFiles(), IsEmpty());
+        EXPECT_THAT(prompts.TakeMessages(), ElementsAre(HasSubstr("_tmpmcpha.mcd")));
+        EXPECT_THAT(TemporaryFiles(), ElementsAre(HasSubstr("_tmpmcpha.mcd"))) << "the series' name, claimed empty";
     }
 }
 
@@ -167,6 +172,27 @@ TEST_F(Acquisition, StartThatWouldDropAnUnsavedSeriesNeedsAYes)
         Start();
         EXPECT_EQ(doc.CountCycles() + doc.m_scaler.m_nScalerBins + Displayed(), 0);
         Run(ID_MEASUREMENT_STOP);
+    }
+}
+
+TEST_F(Acquisition, StartThatClearsAnOpenedMeasurementNamesTheNewOneWhileAPhaRunAddsToIt)
+{
+    Choose(Pha);
+    RunOn(ID_FILE_SAVE_AS, "victim.mcd");
+    const std::string saved = ReadWholeFile(folder / "victim.mcd");
+    for (const AcquisitionMode mode : {MultiCyclePha, Scaler, Pha}) {
+        RunOn(ID_FILE_OPEN, "victim.mcd");
+        Choose(mode);
+        Start();
+        Run(ID_MEASUREMENT_STOP);
+        const bool adds = mode == Pha;
+        EXPECT_EQ(doc.GetTitle() == "victim.mcd", adds) << "a new one is named by its start";
+        EXPECT_EQ(doc.GetPathName(), folder / doc.GetTitle());
+        RunOn(ID_FILE_SAVE, "asked.mcd");
+        EXPECT_EQ(std::filesystem::exists(folder / "asked.mcd"), !adds) << "saving asks where";
+        EXPECT_EQ(ReadWholeFile(folder / "victim.mcd") == saved, !adds);
+        std::filesystem::remove(folder / "asked.mcd");
+        WriteFileAtomically(folder / "victim.mcd", saved);
     }
 }
 

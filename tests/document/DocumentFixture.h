@@ -120,6 +120,7 @@ protected:
 
     std::vector<std::string> TemporaryFiles()
     {
+        EXPECT_TRUE(WaitUntil([&] { return !doc.IsWritingRecovery(); }));
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder / "tempspe"))
             names.insert(entry.path().filename());

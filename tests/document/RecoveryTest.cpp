@@ -8,13 +8,14 @@
 namespace mca {
 namespace {
 
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 class Recovery : public CDocumentFixture
 {
 protected:
     static constexpr const char* kFirstCycle = "tempspe/20100303140509_00000.SPE";
-    static constexpr const char* kWholeSeries = "tempspe/tmpmcpha.mcd";
+    static constexpr const char* kWholeSeries = "tempspe/20100303140509_tmpmcpha.mcd";
 
     void StoreTwoCyclesOf(int cycles)
     {
@@ -128,6 +129,93 @@ TEST_F(Recovery, ProgramKilledInARunLeavesEveryCycleUpToItsLastUpdate)
     EXPECT_THAT(TemporaryFiles(), SizeIs(3)) << "another instance wrote them";
 }
 
+// A second program in the same folder, started in the same second, with an analyser of its own.
+struct COtherInstance
+{
+    explicit COtherInstance(CTestServices& first) : clock(first.clock), services{first.services}
+    {
+        doc.SetFrame(frame);
+        doc.OnNewDocument();
+    }
+
+    void Start()
+    {
+        frame.bar.CopyAcquisitionFields({.m_nMultiMode = true, .m_nCycles = 10, .m_nMeasTime = 1});
+        frame.barModified = true;
+        doc.Commands().Execute(ID_MEASUREMENT_START);
+    }
+
+    void StoreCycles(int cycles, int count)
+    {
+        for (int i = 0; i < cycles; ++i)
+            driver.Send(stream.Events(0, count).Pass(1000).Take());
+        ASSERT_TRUE(WaitUntil([&] {
+            clock.Advance(200);
+            doc.UpdateAcquisition();
+            return doc.CountCycles() == cycles && !doc.IsWritingRecovery();
+        }));
+    }
+
+    CTestClock& clock;
+    CScriptedDriver driver;
+    const bool answersOnTwoPorts = (driver.ports = {0, 1}, true); // the first instance has claimed port 0
+    CServices services;
+    CFakeFrame frame;
+    CMCADoc doc{
+        {services.profile, services.prompts, services.clipboard, services.clock, driver, services.workingFolder},
+        [](CPortSelection& ports) { ports.Select(ports.UpdateFreePorts().at(0)); }};
+    CWordStream stream;
+};
+
+TEST_F(Recovery, ArchiveOfASeriesIsWrittenAsItDoublesAndOpensWithTheNewerCycleFiles)
+{
+    Choose(AcquisitionMode::MultiCyclePha, 100);
+    Start();
+    std::vector<int> archived;
+    for (int cycle = 1; cycle <= 9; ++cycle) {
+        Send(stream.Events(0, cycle).Events(32, 10 * cycle).Pass(1000, cycle));
+        TickUntil([&] { return doc.CountCycles() == cycle && !doc.IsWritingRecovery(); });
+        CMeasurement inArchive;
+        ReadDocumentArchive(ReadWholeFile(folder / kWholeSeries), inArchive);
+        archived.push_back(inArchive.CountCycles());
+    }
+    EXPECT_THAT(archived, ElementsAre(1, 2, 2, 4, 4, 4, 4, 8, 8));
+
+    COtherInstance other(*this);
+    prompts.files = {folder / kWholeSeries};
+    other.doc.Commands().Execute(ID_FILE_OPEN);
+    ASSERT_EQ(other.doc.CountCycles(), 9);
+    for (int cycle = 1; cycle <= 9; ++cycle) {
+        const CMultiSpectrumItem& item = other.doc.m_items[cycle - 1];
+        EXPECT_EQ(std::tuple(item.m_nIndex, item.GetCount(0), item.GetCount(1), item.m_nRealTime, item.m_nLiveTime),
+                  std::tuple(cycle - 1, cycle, 10 * cycle, 1000, 1000 - 100 * cycle));
+    }
+    EXPECT_EQ(std::tuple(other.doc.m_nCurrentItem, other.doc.m_spectrum.GetCount(1)), std::tuple(8, 90));
+    const CMeasInfo& status = other.doc.m_measInfo;
+    EXPECT_EQ(std::tuple(status.m_nCyclesDone, status.m_nRealTicks, status.m_nLiveTicks, status.m_nAcquisitions),
+              std::tuple(9, 9000, 4500, 495));
+}
+
+TEST_F(Recovery, TwoInstancesInOneFolderEachKeepAndRemoveOnlyTheirOwnFiles)
+{
+    COtherInstance other(*this);
+    other.Start();
+    StoreTwoCyclesOf(10);
+    other.StoreCycles(3, 7);
+    other.doc.Commands().Execute(ID_MEASUREMENT_STOP);
+    EXPECT_EQ(std::tuple(other.doc.GetTitle(), doc.GetTitle()), std::tuple("20100303140509", "20100303140509-2"));
+
+    prompts.files = {folder / "b.mcd"};
+    other.doc.Commands().Execute(ID_FILE_SAVE_AS);
+    EXPECT_THAT(TemporaryFiles(), ElementsAre("20100303140509-2_00000.SPE", "20100303140509-2_00001.SPE",
+                                              "20100303140509-2_tmpmcpha.mcd"));
+    Run(ID_MEASUREMENT_STOP);
+    doc.RemoveCycles();
+    prompts.answers = {Answer::No};
+    RunOn(ID_FILE_OPEN, "tempspe/20100303140509-2_tmpmcpha.mcd");
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
+}
+
 TEST_F(Recovery, ProgramKilledInASaveLeavesThePreviousFile)
 {
     GiveCycles({1, 2});
@@ -151,6 +239,7 @@ TEST_F(Recovery, TemporaryFilesGoOnlyOnceASaveHasSucceeded)
     {
         const CFileSizeLimit fullDisk(50000);
         prompts.answers = {Answer::Yes};
+        prompts.files = {folder / "a.mcd"};
         EXPECT_FALSE(doc.SaveModified());
     }
     RunOn(ID_FILE_SAVE_AS, "missing/a.mcd");
@@ -159,7 +248,7 @@ TEST_F(Recovery, TemporaryFilesGoOnlyOnceASaveHasSucceeded)
     EXPECT_THAT(TemporaryFiles(), SizeIs(3));
     EXPECT_TRUE(doc.IsModified());
 
-    Run(ID_FILE_SAVE);
+    RunOn(ID_FILE_SAVE, "a.mcd");
     EXPECT_THAT(TemporaryFiles(), IsEmpty());
     EXPECT_FALSE(doc.IsModified());
 }
@@ -175,7 +264,22 @@ TEST_F(Recovery, TemporaryFilesOutlastARefusedFileAndAHardwareSetup)
     frame.hardwareSetup = CHardwareSetup();
     Run(ID_HARDWARE_SETUP);
     Start();
+    EXPECT_THAT(TemporaryFiles(),
+                IsSupersetOf({"20100303140509_00000.SPE", "20100303140509_00001.SPE", "20100303140509_tmpmcpha.mcd"}));
+}
+
+TEST_F(Recovery, ClearingTheSpectrumOutsideTheSeriesLeavesItsCyclesProtected)
+{
+    AcquireTwoCycles();
+    Choose(AcquisitionMode::Pha);
+    prompts.answers = {Answer::Yes};
+    Run(ID_MEASUREMENT_CLEAR);
+    EXPECT_EQ(std::tuple(Displayed(), doc.CountCycles(), doc.IsModified()), std::tuple(0, 2, true));
     EXPECT_THAT(TemporaryFiles(), SizeIs(3));
+
+    prompts.answers = {Answer::Cancel};
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_EQ(prompts.questions.back(), "Save changes to Untitled?");
 }
 
 TEST_F(Recovery, FileBeingOpenedIsNeverRemoved)
@@ -183,7 +287,7 @@ TEST_F(Recovery, FileBeingOpenedIsNeverRemoved)
     AcquireTwoCycles();
     prompts.answers = {Answer::No};
     RunOn(ID_FILE_OPEN, kWholeSeries);
-    EXPECT_THAT(TemporaryFiles(), ElementsAre("tmpmcpha.mcd"));
+    EXPECT_THAT(TemporaryFiles(), ElementsAre("20100303140509_tmpmcpha.mcd"));
     EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
 }
 
@@ -205,7 +309,7 @@ TEST_F(Recovery, ClearingOneCycleRemovesItsFileButNoneThatADocumentMerelyNames)
 
     prompts.answers = {Answer::Yes, Answer::Yes};
     Run(ID_MEASUREMENT_CLEAR_CURRENT);
-    EXPECT_THAT(TemporaryFiles(), ElementsAre("20100303140509_00000.SPE", "tmpmcpha.mcd"));
+    EXPECT_THAT(TemporaryFiles(), ElementsAre("20100303140509_00000.SPE", "20100303140509_tmpmcpha.mcd"));
     EXPECT_EQ(Displayed(), 1);
 
     Run(ID_MEASUREMENT_CLEAR_CURRENT);

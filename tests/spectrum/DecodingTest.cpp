@@ -160,11 +160,20 @@ TEST_F(Decoding, ExcessOverThePresetShortensTheNextCycleButIsTimedOnlyOnce)
     EXPECT_EQ(spectrum.FinishRun(info).realMs, 299);
 }
 
-TEST_F(Decoding, RunEndsWhenLessThan100MsRemain)
+TEST_F(Decoding, SeriesInMillisecondsTakesEveryCycleWhileOneInSecondsEndsWhenLessThan100MsRemain)
 {
-    Start(Series(false, 10, 50));
-    EXPECT_FALSE(Feed(stream.Pass(440)));
-    EXPECT_TRUE(Feed(stream.Pass(10)));
+    for (const bool scaler : {false, true}) {
+        Start(Series(scaler, 100, 20));
+        EXPECT_FALSE(Feed(stream.Pass(1990)));
+        EXPECT_TRUE(Feed(stream.Pass(10)));
+        EXPECT_EQ(spectrum.FinishRun(info).realMs, 0);
+        EXPECT_EQ(info.m_nCyclesDone, 100);
+    }
+    // A late first mark leaves 50 ms of two cycles of a second.
+    Start({.m_nMultiMode = true, .m_nCycles = 2, .m_nMeasTime = 1});
+    EXPECT_TRUE(Feed({RealTimeMark(1950)}));
+    Start(Series(false, 2, 1000));
+    EXPECT_FALSE(Feed({RealTimeMark(1950)}));
 }
 
 TEST_F(Decoding, NewRunAndResetDropWhatWasWaiting)

@@ -23,6 +23,14 @@ void Serialize(CArchive& ar, CCycleFile& file)
 
 } // namespace
 
+std::string_view CycleRecordOf(std::string_view bytes)
+{
+    ReadCycleFile(bytes);
+    if (bytes.size() != kCycleFileSize)
+        throw CFormatError();
+    return bytes.substr(kCycleRecordOffset, kCycleRecordSize);
+}
+
 ByteSource WriteCycleFile(const CMultiSpectrumItem& item, int channels)
 {
     return [file = CCycleFile{item, channels}](const ByteSink& sink) mutable {

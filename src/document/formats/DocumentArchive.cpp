@@ -8,9 +8,14 @@ namespace {
 constexpr std::uint32_t kMagic = 0x38395053;
 constexpr std::string_view kMagicText = "SP98";
 
-void SerializeCycles(CArchive& ar, CMeasurement& m)
+// Called where the number of stored cycles begins.
+using CyclesMark = std::function<void()>;
+
+void SerializeCycles(CArchive& ar, CMeasurement& m, const CyclesMark& mark)
 {
     ar.Int(m.m_nCurrentItem);
+    if (mark)
+        mark();
     m.m_items.resize(ar.EntryCount(m.m_items.size(), CMultiSpectrumItem::kSmallestRecordSize));
     for (CMultiSpectrumItem& item : m.m_items)
         item.Serialize(ar);
@@ -42,7 +47,7 @@ void RecoverUnfinishedCycle(CMeasurement& m)
     m.m_nCurrentItem = next;
 }
 
-std::uint32_t Serialize(CArchive& ar, CMeasurement& m)
+std::uint32_t Serialize(CArchive& ar, CMeasurement& m, const CyclesMark& mark = {})
 {
     std::uint32_t magic = kMagic;
     ar.Unsigned(magic);
@@ -57,7 +62,7 @@ std::uint32_t Serialize(CArchive& ar, CMeasurement& m)
     }
     m.m_spectrum.Serialize(ar);
     if (version >= kVersionMultiModes) {
-        SerializeCycles(ar, m);
+        SerializeCycles(ar, m, mark);
         SerializeScaler(ar, m.m_scaler, version);
         if (version < kVersionPartialCycle)
             RecoverUnfinishedCycle(m);
@@ -80,6 +85,24 @@ ByteSource WriteDocumentArchive(CMeasurement& measurement)
         CArchive ar = CArchive::ForStoring(sink);
         Serialize(ar, measurement);
     };
+}
+
+CArchiveFrame WriteArchiveFrame(CMeasurement& measurement)
+{
+    std::string bytes;
+    std::size_t cyclesAt = 0;
+    CMultiSpectrumArray items;
+    std::swap(items, measurement.m_items);
+    try {
+        CArchive ar = CArchive::ForStoring([&bytes](std::string_view piece) { bytes += piece; });
+        Serialize(ar, measurement, [&] { cyclesAt = bytes.size(); });
+    } catch (...) {
+        std::swap(items, measurement.m_items);
+        throw;
+    }
+    std::swap(items, measurement.m_items);
+    constexpr std::size_t kCountSize = sizeof(std::int32_t);
+    return {bytes.substr(0, cyclesAt), bytes.substr(cyclesAt + kCountSize)};
 }
 
 std::uint32_t ReadDocumentArchive(std::string_view bytes, CMeasurement& measurement)

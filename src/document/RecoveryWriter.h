@@ -1,0 +1,65 @@
+#pragma once
+
+#include "document/formats/DocumentArchive.h"
+#include "platform/Files.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+// The recovery files of a Multi-cycle PHA series. Each stored cycle is written at once to a cycle file of its own,
+// whose size does not grow with the series. The whole series is written as a document archive now and then, on a
+// thread of its own, from those cycle files; opening the archive takes up the cycle files that are newer than it.
+
+namespace mca {
+
+Path CycleFilePath(const Path& folder, const std::string& series, int index);
+Path RecoveryArchivePath(const Path& folder, const std::string& series);
+// The series whose recovery archive the file is, if it is one; empty for the one name that all series once shared.
+std::optional<std::string> SeriesOfRecoveryArchive(const Path& path);
+
+// A document archive of the series in the frame, with the cycles of the cycle files from 0 to `cycles` - 1 that are
+// there.
+struct CRecoveryJob
+{
+    CArchiveFrame frame;
+    Path folder;
+    std::string series;
+    int cycles = 0;
+};
+
+class CRecoveryWriter
+{
+public:
+    CRecoveryWriter();
+    ~CRecoveryWriter();
+    CRecoveryWriter(const CRecoveryWriter&) = delete;
+    CRecoveryWriter& operator=(const CRecoveryWriter&) = delete;
+
+    // Replaces the job that waits, if one does.
+    void Submit(CRecoveryJob job);
+    // Neither writes nor has a job waiting.
+    bool IsIdle() const;
+    // Drops the job that waits and breaks off the one under way, whose archive keeps its previous bytes. Returns
+    // when nothing is written any more.
+    void Cancel();
+    // Why the last job failed, once.
+    std::optional<std::string> TakeFailure();
+
+private:
+    void Run(const std::stop_token& stop);
+    void Write(const CRecoveryJob& job) const;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::optional<CRecoveryJob> m_waiting;
+    bool m_bWriting = false;
+    std::atomic<bool> m_bCancelled = false;
+    std::optional<std::string> m_failure;
+    std::jthread m_thread; // last, so that it ends before the rest goes
+};
+
+} // namespace mca
