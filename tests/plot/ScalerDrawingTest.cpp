@@ -60,7 +60,7 @@ TEST_F(ScalerDrawing, ABurstAtEitherEdgeOfTheWindowShowsInFull)
     // The whole run, a window that ends before the run does, and two of ten pixels for a bin, the second at the run's
     // end.
     const std::pair<int, int> windows[] = {{0, kMaxChannels}, {2048, 1024}, {100, 32}, {kMaxChannels - 32, 32}};
-    for (const auto [first, shown] : windows) {
+    for (const auto& [first, shown] : windows) {
         const int last = first + shown - 1;
         for (const int burst : {first, first + 1, last - 1, last}) {
             scaler = {};

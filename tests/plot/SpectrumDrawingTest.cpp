@@ -104,8 +104,9 @@ TEST_F(SpectrumDrawing, APeakInOneChannelShowsWhereverItLiesInItsPixelColumn)
         EXPECT_EQ(std::ranges::min(Rects(Kind::Rect), {}, &CRect::top).top, 20);
         EXPECT_THAT(Rects(Kind::Rect), SizeIs(319)); // every column but the axis
         for (const CRect& bar : Rects(Kind::Rect)) {
-            if (bar.top == 20)
+            if (bar.top == 20) {
                 EXPECT_EQ(bar.left, params.ChannelToColumn(peak));
+            }
         }
         Draw(DrawMode::Dots);
         EXPECT_EQ(std::ranges::min(Rects(Kind::Ellipse), {}, &CRect::top).top, 18);
@@ -186,8 +187,9 @@ TEST_F(SpectrumDrawing, APeakAtEitherEdgeOfTheWindowShowsInFullOnScreenAndOnPape
                                           : style == DrawMode::Dots    ? Kind::Ellipse
                                                                        : Kind::Polyline;
                         EXPECT_TRUE(ReachesClearOfTheAxis(Inside(kind), top));
-                        if (style == DrawMode::Line)
+                        if (style == DrawMode::Line) {
                             EXPECT_TRUE(ReachesClearOfTheAxis(Inside(Kind::Polygon), top));
+                        }
                     }
                 }
             }
@@ -234,8 +236,9 @@ TEST_F(SpectrumDrawing, NoStyleDrawsOverTheAxis)
                 drawn.DrawSpectrum(spectrum, dc);
             drawn.DrawScalerCurves(spectrum, scaler, false, kBlack, dc);
             for (const CDrawCall& call : dc.calls) {
-                if (call.clip)
+                if (call.clip) {
                     EXPECT_GT(call.clip->left, kPlot.left);
+                }
             }
         }
     }
