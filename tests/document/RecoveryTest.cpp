@@ -196,6 +196,19 @@ TEST_F(Recovery, ArchiveOfASeriesIsWrittenAsItDoublesAndOpensWithTheNewerCycleFi
               std::tuple(9, 9000, 4500, 495));
 }
 
+TEST_F(Recovery, PartialCycleKeptAtStopOutlivesAKill)
+{
+    ExpectKilled(SIGKILL, [&] {
+        StoreTwoCyclesOf(10);
+        Send(stream.Events(0, 5));
+        TickUntil([&] { return Displayed() == 5; });
+        Run(ID_MEASUREMENT_STOP);
+        raise(SIGKILL);
+    });
+    RunOn(ID_FILE_OPEN, kWholeSeries);
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 5));
+}
+
 TEST_F(Recovery, TwoInstancesInOneFolderEachKeepAndRemoveOnlyTheirOwnFiles)
 {
     COtherInstance other(*this);
@@ -213,7 +226,7 @@ TEST_F(Recovery, TwoInstancesInOneFolderEachKeepAndRemoveOnlyTheirOwnFiles)
     doc.RemoveCycles();
     prompts.answers = {Answer::No};
     RunOn(ID_FILE_OPEN, "tempspe/20100303140509-2_tmpmcpha.mcd");
-    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 0)) << "with the partial cycle kept at Stop";
 }
 
 TEST_F(Recovery, ProgramKilledInASaveLeavesThePreviousFile)
