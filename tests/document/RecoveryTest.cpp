@@ -209,6 +209,41 @@ TEST_F(Recovery, PartialCycleKeptAtStopOutlivesAKill)
     EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 5));
 }
 
+// A cycle cleared from the series leaves a gap among the indices of its files: the archive written then, and one left
+// from before by a kill, each open with the cycles on both sides of it.
+TEST_F(Recovery, ClearingOneCycleOfASeriesLosesNoneAfterItsGap)
+{
+    Choose(AcquisitionMode::MultiCyclePha, 5);
+    Start();
+    std::string earlier;
+    for (int cycle = 1; cycle <= 5; ++cycle) {
+        Send(stream.Events(0, cycle).Pass(1000));
+        TickUntil([&] { return doc.CountCycles() == cycle && !doc.IsWritingRecovery(); });
+        if (cycle == 2)
+            earlier = ReadWholeFile(folder / kWholeSeries);
+    }
+    TickUntilTheRunEnds();
+    Run(ID_SPECTRUM_PREVIOUS);
+    Run(ID_SPECTRUM_PREVIOUS);
+    prompts.answers = {Answer::Yes};
+    Run(ID_MEASUREMENT_CLEAR_CURRENT);
+    ASSERT_THAT(CycleCounts(), ElementsAre(1, 2, 4, 5));
+    EXPECT_THAT(TemporaryFiles(), SizeIs(5));
+
+    for (const bool killedBeforeTheArchive : {false, true}) {
+        if (killedBeforeTheArchive)
+            WriteFileAtomically(folder / kWholeSeries, earlier);
+        COtherInstance other(*this);
+        prompts.files = {folder / kWholeSeries};
+        other.doc.Commands().Execute(ID_FILE_OPEN);
+        std::vector<std::pair<int, int>> cycles;
+        for (const CMultiSpectrumItem& item : other.doc.m_items)
+            cycles.emplace_back(item.m_nIndex, item.GetCount(0));
+        EXPECT_THAT(cycles, ElementsAre(std::pair(0, 1), std::pair(1, 2), std::pair(3, 4), std::pair(4, 5)))
+            << killedBeforeTheArchive;
+    }
+}
+
 TEST_F(Recovery, TwoInstancesInOneFolderEachKeepAndRemoveOnlyTheirOwnFiles)
 {
     COtherInstance other(*this);
