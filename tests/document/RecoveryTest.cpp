@@ -125,8 +125,11 @@ TEST_F(Recovery, ProgramKilledInARunLeavesEveryCycleUpToItsLastUpdate)
     EXPECT_EQ(Displayed(), 2);
     EXPECT_TRUE(doc.IsModified() && doc.GetPathName().empty()) << "the next series would overwrite that file";
 
+    // The kill may also have broken off the archive's writer and left its temporary file, which is none of ours.
     RunOn(ID_FILE_SAVE_AS, "a.mcd");
-    EXPECT_THAT(TemporaryFiles(), SizeIs(3)) << "another instance wrote them";
+    EXPECT_THAT(TemporaryFiles(),
+                IsSupersetOf({"20100303140509_00000.SPE", "20100303140509_00001.SPE", "20100303140509_tmpmcpha.mcd"}))
+        << "another instance wrote them";
 }
 
 // A second program in the same folder, started in the same second, with an analyser of its own.
