@@ -147,8 +147,9 @@ void CMCADoc::StopAcquisition()
     // Every word has been decoded now, so the times and the cycles taken here match the counts.
     CCycleData unfinished = m_spectrum.FinishRun(m_measInfo);
     TakeFinishedCycles();
+    // The partial cycle is a stored cycle of the series like the others, so a kill after Stop must not lose it.
     if (IsMultiCycleMode() && CountCycles() < m_params.m_nCycles)
-        AppendCycle(std::move(unfinished));
+        SaveSpectrumItem(AppendCycle(std::move(unfinished)));
     if (IsMultiCycleMode())
         UpdateRecoveryArchive(true);
 

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "spectrum/FormatVersion.h"
 
+#include <map>
 #include <numeric>
 
 namespace mca {
@@ -101,28 +102,32 @@ void CountInStatus(const CMultiSpectrumItem& item, CMeasInfo& status)
     status.m_nAcquisitions += std::reduce(item.m_counts.begin(), item.m_counts.end(), std::int64_t{0});
 }
 
-// The archive of a series is written now and then, and the cycles that it lacks wait in their own files, in order.
-// A file that cannot be read ends them, as a gap does.
+// The archive of a series is written now and then, and the cycles that it lacks wait in their own files, in the
+// order of their indices. A cycle cleared from the series leaves a gap, and a file that cannot be read is passed by,
+// so that neither costs the cycles after it.
 void TakeUpNewerCycleFiles(const Path& archive, CMeasurement& loaded)
 {
     const std::optional<std::string> series = SeriesOfRecoveryArchive(archive);
     if (!series || series->empty() || !loaded.IsMultiCycleMode())
         return;
     const int archived = loaded.CountCycles();
-    for (int index = archived == 0 ? 0 : loaded.m_items.back().m_nIndex + 1;; ++index) {
-        const Path path = CycleFilePath(archive.parent_path(), *series, index);
-        std::error_code absent;
-        if (!std::filesystem::is_regular_file(path, absent))
-            break;
+    const int after = archived == 0 ? -1 : loaded.m_items.back().m_nIndex;
+    std::map<int, Path> newer;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(archive.parent_path(), unreadable)) {
+        const std::optional<int> index = CycleIndexOfFile(entry.path(), *series);
+        if (index && *index > after)
+            newer.emplace(*index, entry.path());
+    }
+    for (const auto& [index, path] : newer) {
         try {
             CCycleFile file = ReadCycleFile(ReadWholeFile(path));
             if (file.channels != loaded.m_spectrum.GetChannels() || file.item.m_nIndex != index)
-                break;
+                continue;
             file.item.m_strFileName = path.string();
             CountInStatus(file.item, loaded.m_measInfo);
             loaded.m_items.push_back(std::move(file.item));
         } catch (const std::runtime_error&) {
-            break;
         }
     }
     if (loaded.CountCycles() > archived) {

@@ -61,6 +61,10 @@ void CMCADoc::OnClearCurrentSpectrum()
     SetModifiedFlag();
     m_bAutoZoomRequest.Set();
     GoToSpectrum(std::max(m_nCurrentItem - 1, 0));
+    // The archive of this series is written again, so that a recovery neither brings the cycle back nor misses those
+    // after its gap.
+    if (m_temporaryFiles.Holds(m_recoveryFile))
+        UpdateRecoveryArchive(true);
 }
 
 void CMCADoc::OnHardwareSetup()

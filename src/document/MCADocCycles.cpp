@@ -73,7 +73,11 @@ void CMCADoc::UpdateRecoveryArchive(bool whole)
     if (m_recoveryFile.empty() || (!whole && (cycles < 2 * m_nArchivedCycles || !m_recoveryWriter.IsIdle())))
         return;
     m_nArchivedCycles = cycles;
-    m_recoveryWriter.Submit({WriteArchiveFrame(*this), m_strTempDir, m_strMeasName, cycles});
+    std::vector<int> indices;
+    indices.reserve(m_items.size());
+    for (const CMultiSpectrumItem& item : m_items)
+        indices.push_back(item.m_nIndex);
+    m_recoveryWriter.Submit({WriteArchiveFrame(*this), m_strTempDir, m_strMeasName, std::move(indices)});
 }
 
 // The run goes on without its recovery files; the user is told once.

@@ -3,6 +3,8 @@
 #include "document/formats/CycleFile.h"
 #include "platform/Text.h"
 
+#include <cctype>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,23 @@ std::optional<std::string> SeriesOfRecoveryArchive(const Path& path)
     if (name.size() > kArchiveSuffix.size() && name.ends_with(kArchiveSuffix))
         return name.substr(0, name.size() - kArchiveSuffix.size());
     return std::nullopt;
+}
+
+std::optional<int> CycleIndexOfFile(const Path& path, const std::string& series)
+{
+    const std::string name = path.filename().string();
+    const std::string prefix = series + "_";
+    constexpr std::string_view suffix = ".SPE";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+        return std::nullopt;
+    const std::string_view digits =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.size() < 5 ||
+        !std::isdigit(static_cast<unsigned char>(digits[0])))
+        return std::nullopt;
+    return index;
 }
 
 CRecoveryWriter::CRecoveryWriter() = default;
@@ -104,7 +123,7 @@ void CRecoveryWriter::Write(const CRecoveryJob& job) const
     // A cycle whose file could not be written is left out; the files that are there are whole, since each was
     // renamed into place once it was complete.
     std::vector<Path> files;
-    for (int index = 0; index < job.cycles; ++index) {
+    for (const int index : job.cycles) {
         std::error_code missing;
         Path file = CycleFilePath(job.folder, job.series, index);
         if (std::filesystem::file_size(file, missing) == kCycleFileSize)

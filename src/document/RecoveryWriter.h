@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // The recovery files of a Multi-cycle PHA series. Each stored cycle is written at once to a cycle file of its own,
 // whose size does not grow with the series. The whole series is written as a document archive now and then, on a
@@ -21,14 +22,17 @@ Path RecoveryArchivePath(const Path& folder, const std::string& series);
 // The series whose recovery archive the file is, if it is one; empty for the one name that all series once shared.
 std::optional<std::string> SeriesOfRecoveryArchive(const Path& path);
 
-// A document archive of the series in the frame, with the cycles of the cycle files from 0 to `cycles` - 1 that are
-// there.
+// The cycle index in the name of a cycle file of the series, if it is one.
+std::optional<int> CycleIndexOfFile(const Path& path, const std::string& series);
+
+// A document archive of the series in the frame, with the cycles of the given indices whose cycle files are there.
+// A cycle cleared from the series leaves a gap among the indices of those that follow.
 struct CRecoveryJob
 {
     CArchiveFrame frame;
     Path folder;
     std::string series;
-    int cycles = 0;
+    std::vector<int> cycles;
 };
 
 class CRecoveryWriter

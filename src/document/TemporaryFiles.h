@@ -19,6 +19,7 @@ public:
     // The user has taken the file for their own, so it is no longer ours to remove.
     void Release(const Path& path);
     void Remove(const Path& path);
+    bool Holds(const Path& path) const { return m_written.contains(path); }
     void RemoveAll();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kWriteBufferSize = 256 * 1024;
+constexpr std::size_t kReadPiece = 64 * 1024;
 
 struct CCloseFile
 {
@@ -89,12 +91,21 @@ std::string ReadWholeFile(const Path& path)
 {
     try {
         // Asking for the size first also refuses folders, and pipes and devices that would never end.
-        std::string bytes(fs::file_size(path), '\0');
+        const std::size_t expected = fs::file_size(path);
         const File file(std::fopen(path.string().c_str(), "rb"));
         ThrowErrnoUnless(file != nullptr);
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-        ThrowErrnoUnless(std::ferror(file.get()) == 0);
-        return bytes;
+        // The file opened is read to its end, whatever its size: another may have been renamed into its place since
+        // the size was asked, and the two must not be mixed.
+        std::string bytes;
+        for (std::size_t piece = std::max<std::size_t>(expected, 1);; piece = std::max(bytes.size(), kReadPiece)) {
+            const std::size_t start = bytes.size();
+            bytes.resize(start + piece);
+            const std::size_t read = std::fread(bytes.data() + start, 1, piece, file.get());
+            bytes.resize(start + read);
+            ThrowErrnoUnless(std::ferror(file.get()) == 0);
+            if (read < piece)
+                return bytes;
+        }
     } catch (const std::system_error& error) {
         throw Failure("read", path, error.code().message());
     }

@@ -105,7 +105,9 @@ TEST_F(Acquisition, StoppedSeriesKeepsAndShowsItsUnfinishedCycle)
     EXPECT_EQ(std::tuple(doc.m_nCurrentItem, doc.m_items[1].m_nRealTime, doc.m_items[1].m_nLiveTime),
               std::tuple(1, 300, 270));
     EXPECT_EQ(Displayed(), 2);
-    EXPECT_THAT(TemporaryFiles(), SizeIs(2));
+    EXPECT_THAT(TemporaryFiles(),
+                ElementsAre("20100303140509_00000.SPE", "20100303140509_00001.SPE", "20100303140509_tmpmcpha.mcd"))
+        << "the partial cycle is stored in a file of its own like the others";
 }
 
 TEST_F(Acquisition, CyclesSurviveAFullDiskAndTheUserIsToldOncePerRun)

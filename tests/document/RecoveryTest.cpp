@@ -125,8 +125,11 @@ TEST_F(Recovery, ProgramKilledInARunLeavesEveryCycleUpToItsLastUpdate)
     EXPECT_EQ(Displayed(), 2);
     EXPECT_TRUE(doc.IsModified() && doc.GetPathName().empty()) << "the next series would overwrite that file";
 
+    // The kill may also have broken off the archive's writer and left its temporary file, which is none of ours.
     RunOn(ID_FILE_SAVE_AS, "a.mcd");
-    EXPECT_THAT(TemporaryFiles(), SizeIs(3)) << "another instance wrote them";
+    EXPECT_THAT(TemporaryFiles(),
+                IsSupersetOf({"20100303140509_00000.SPE", "20100303140509_00001.SPE", "20100303140509_tmpmcpha.mcd"}))
+        << "another instance wrote them";
 }
 
 // A second program in the same folder, started in the same second, with an analyser of its own.
@@ -196,6 +199,54 @@ TEST_F(Recovery, ArchiveOfASeriesIsWrittenAsItDoublesAndOpensWithTheNewerCycleFi
               std::tuple(9, 9000, 4500, 495));
 }
 
+TEST_F(Recovery, PartialCycleKeptAtStopOutlivesAKill)
+{
+    ExpectKilled(SIGKILL, [&] {
+        StoreTwoCyclesOf(10);
+        Send(stream.Events(0, 5));
+        TickUntil([&] { return Displayed() == 5; });
+        Run(ID_MEASUREMENT_STOP);
+        raise(SIGKILL);
+    });
+    RunOn(ID_FILE_OPEN, kWholeSeries);
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 5));
+}
+
+// A cycle cleared from the series leaves a gap among the indices of its files: the archive written then, and one left
+// from before by a kill, each open with the cycles on both sides of it.
+TEST_F(Recovery, ClearingOneCycleOfASeriesLosesNoneAfterItsGap)
+{
+    Choose(AcquisitionMode::MultiCyclePha, 5);
+    Start();
+    std::string earlier;
+    for (int cycle = 1; cycle <= 5; ++cycle) {
+        Send(stream.Events(0, cycle).Pass(1000));
+        TickUntil([&] { return doc.CountCycles() == cycle && !doc.IsWritingRecovery(); });
+        if (cycle == 2)
+            earlier = ReadWholeFile(folder / kWholeSeries);
+    }
+    TickUntilTheRunEnds();
+    Run(ID_SPECTRUM_PREVIOUS);
+    Run(ID_SPECTRUM_PREVIOUS);
+    prompts.answers = {Answer::Yes};
+    Run(ID_MEASUREMENT_CLEAR_CURRENT);
+    ASSERT_THAT(CycleCounts(), ElementsAre(1, 2, 4, 5));
+    EXPECT_THAT(TemporaryFiles(), SizeIs(5));
+
+    for (const bool killedBeforeTheArchive : {false, true}) {
+        if (killedBeforeTheArchive)
+            WriteFileAtomically(folder / kWholeSeries, earlier);
+        COtherInstance other(*this);
+        prompts.files = {folder / kWholeSeries};
+        other.doc.Commands().Execute(ID_FILE_OPEN);
+        std::vector<std::pair<int, int>> cycles;
+        for (const CMultiSpectrumItem& item : other.doc.m_items)
+            cycles.emplace_back(item.m_nIndex, item.GetCount(0));
+        EXPECT_THAT(cycles, ElementsAre(std::pair(0, 1), std::pair(1, 2), std::pair(3, 4), std::pair(4, 5)))
+            << killedBeforeTheArchive;
+    }
+}
+
 TEST_F(Recovery, TwoInstancesInOneFolderEachKeepAndRemoveOnlyTheirOwnFiles)
 {
     COtherInstance other(*this);
@@ -213,7 +264,7 @@ TEST_F(Recovery, TwoInstancesInOneFolderEachKeepAndRemoveOnlyTheirOwnFiles)
     doc.RemoveCycles();
     prompts.answers = {Answer::No};
     RunOn(ID_FILE_OPEN, "tempspe/20100303140509-2_tmpmcpha.mcd");
-    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2));
+    EXPECT_THAT(CycleCounts(), ElementsAre(1, 2, 0)) << "with the partial cycle kept at Stop";
 }
 
 TEST_F(Recovery, ProgramKilledInASaveLeavesThePreviousFile)

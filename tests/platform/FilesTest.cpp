@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace mca {
@@ -22,6 +25,26 @@ TEST(Files, FailedWriteKeepsThePreviousFileAndLeavesNoOther)
     }
     EXPECT_EQ(ReadWholeFile(folder / "a"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.GetPath()), {}), 1);
+}
+
+// A reader of the recovery archive meets its writer, which renames a new archive into place as it likes.
+TEST(Files, FileReplacedWhileItIsReadIsReadWholeAsTheOneOrTheOther)
+{
+    const CTempFolder folder;
+    const std::string small(10, 'a');
+    const std::string large(100000, 'b');
+    WriteFileAtomically(folder / "a", small);
+    std::atomic<int> replaced = 0;
+    std::jthread writer([&](const std::stop_token& stop) {
+        for (int i = 0; !stop.stop_requested(); ++i, ++replaced)
+            WriteFileAtomically(folder / "a", i % 2 == 0 ? large : small);
+    });
+    int mixed = 0;
+    while (replaced < 200) {
+        const std::string bytes = ReadWholeFile(folder / "a");
+        mixed += bytes != small && bytes != large;
+    }
+    EXPECT_EQ(mixed, 0);
 }
 
 TEST(Files, ReplacingKeepsLinksAndPermissions)
