@@ -95,9 +95,10 @@ std::string ReadWholeFile(const Path& path)
         const File file(std::fopen(path.string().c_str(), "rb"));
         ThrowErrnoUnless(file != nullptr);
         // The file opened is read to its end, whatever its size: another may have been renamed into its place since
-        // the size was asked, and the two must not be mixed.
+        // the size was asked, and the two must not be mixed. A byte more than expected finds the end of the file that
+        // was expected in one read.
         std::string bytes;
-        for (std::size_t piece = std::max<std::size_t>(expected, 1);; piece = std::max(bytes.size(), kReadPiece)) {
+        for (std::size_t piece = expected + 1;; piece = std::max(bytes.size(), kReadPiece)) {
             const std::size_t start = bytes.size();
             bytes.resize(start + piece);
             const std::size_t read = std::fread(bytes.data() + start, 1, piece, file.get());
